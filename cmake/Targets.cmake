@@ -1,0 +1,41 @@
+# Sanitizers apply to the game and its tests, but not to the baker, which should stay fast in every build.
+add_library(sanitizers INTERFACE)
+if(TESSARIND_SANITIZE)
+    set(sanitize -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(sanitizers INTERFACE ${sanitize})
+    target_compile_definitions(sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
+    target_link_options(sanitizers INTERFACE ${sanitize})
+endif()
+
+# Sets `out` to every C++ source under the given folders.
+function(tessarind_sources out)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One layer of the game. Classes enter the factory from their own source files, and nothing else may name them,
+# so a layer is linked as plain objects: a linker would drop such files from an archive.
+function(tessarind_layer name)
+    cmake_parse_arguments(layer "" "" "FOLDERS;USES;PRECOMPILE" ${ARGN})
+    tessarind_sources(sources ${layer_FOLDERS})
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC sanitizers ${layer_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
+    if(layer_PRECOMPILE)
+        target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
+    endif()
+endfunction()
+
+# A test program made of every source under the given folders.
+function(tessarind_tests name)
+    cmake_parse_arguments(tests "" "" "FOLDERS;USES" ${ARGN})
+    tessarind_sources(sources ${tests_FOLDERS})
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE sanitizers ${tests_USES} GTest::gmock_main)
+    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+include(GoogleTest)

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, and runs every test twice: optimised and under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+
+scripts/install-packages.sh
+find src tools tests benchmarks \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+
+for preset in release sanitize; do
+    cmake --preset "$preset" -DTESSARIND_WERROR=ON
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done
