@@ -15,13 +15,14 @@ function(tessarind_sources out)
 endfunction()
 
 # One layer of the game. Classes enter the factory from their own source files, and nothing else may name them,
-# so a layer is linked as plain objects: a linker would drop such files from an archive.
+# so the linker is told to keep the whole archive.
 function(tessarind_layer name)
     cmake_parse_arguments(layer "" "" "FOLDERS;USES;PRECOMPILE" ${ARGN})
     tessarind_sources(sources ${layer_FOLDERS})
-    add_library(${name} OBJECT ${sources})
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC sanitizers ${layer_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC sanitizers ${layer_USES})
+    target_link_options(${name} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive")
     if(layer_PRECOMPILE)
         target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
     endif()

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "playloom/core/plMethodTable.h"
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Marks a class with at most one live instance, which the application root owns whoever asked for it.
+struct ISingleton {};
+
+/// Marks a pooled class. It gets `onPreRecycle` and `onRecycle` in place of `onPreRelease` and `onRelease`, and since
+/// its constructor runs only once, `onRecycle` must put its fields back.
+struct IRecyclable {};
+
+class IAutoRecyclable;
+
+/// The texture atlases that a class draws from. A class names them in `static void listAtlases(plAtlasList&)`.
+using plAtlasList = std::vector<std::string_view>;
+
+/// What is known at run time about a managed class or a variant of one.
+class plClass {
+public:
+    plClass(const plClass&) = delete;
+    plClass& operator=(const plClass&) = delete;
+
+    /// Every class of the program, ordered by `classID`.
+    static std::vector<const plClass*> all();
+    /// The class of a name such as "game.enemies.Loot_Barrel", or null. The package is the class's folder.
+    static const plClass* find(std::string_view qualifiedName);
+
+    std::string_view name() const { return name_; }
+    std::string package() const;
+    /// The package, "::" and the name.
+    std::string classID() const;
+
+    bool derivesFrom(const plClass& other) const;
+    bool pooled() const { return traits_.pooled; }
+    bool autoRecycled() const { return traits_.autoRecycled; }
+    bool singleton() const { return traits_.singleton; }
+    /// False for a class that only serves as a base or needs a variant's row.
+    bool constructible() const { return traits_.construct != nullptr; }
+
+    const plMethodTable& methods() const;
+
+    void listAtlases(plAtlasList& atlases) const;
+
+protected:
+    struct Traits {
+        bool pooled = false;
+        bool autoRecycled = false;
+        bool singleton = false;
+        plObject* (*construct)(const plClass&) = nullptr;
+        void (*listAtlases)(const plClass&, plAtlasList&) = nullptr;
+    };
+
+    template <class T>
+    static Traits traitsOf()
+    {
+        Traits traits{std::is_base_of_v<IRecyclable, T>, std::is_base_of_v<IAutoRecyclable, T>,
+                      std::is_base_of_v<ISingleton, T>};
+        if constexpr (std::is_default_constructible_v<T>)
+            traits.construct = [](const plClass&) -> plObject* { return new T; };
+        if constexpr (requires(plAtlasList & atlases) { T::listAtlases(atlases); })
+            traits.listAtlases = [](const plClass&, plAtlasList& atlases) { T::listAtlases(atlases); };
+        return traits;
+    }
+
+    plClass(std::string_view name, const char* sourceFile, const plClass* base,
+            const plDeclaration* const* declarations, Traits traits);
+    ~plClass();
+
+private:
+    friend class plFactory;
+
+    std::string_view name_;
+    /// Null for a variant, which lies in the package of its behaviour.
+    const char* sourceFile_;
+    const plClass* base_;
+    const plDeclaration* const* declarations_;
+    Traits traits_;
+    const plClass* next_;
+    std::size_t index_;
+    mutable std::unique_ptr<plMethodTable> methods_;
+};
+
+/// A class whose instances are of the C++ type `T`.
+template <class T>
+class plClassOf : public plClass {
+public:
+    plClassOf(std::string_view name, const char* sourceFile, const plClass* base,
+              const plDeclaration* const* declarations)
+        : plClass(name, sourceFile, base, declarations, traitsOf<T>())
+    {
+    }
+
+protected:
+    plClassOf(std::string_view name, Traits traits) : plClass(name, nullptr, &T::Class, nullptr, traits) {}
+};
+
+/// A class as a value, for tables and messages: null, or a class that is known to derive from `Base`.
+template <class Base>
+class plType {
+public:
+    constexpr plType() = default;
+
+    template <std::derived_from<Base> T>
+    constexpr plType(const plClassOf<T>& type) : class_(&type)
+    {
+    }
+
+    /// Null unless instances of `type` can be made and are a `Base`.
+    static plType checked(const plClass* type)
+    {
+        plType result;
+        if (type && type->constructible() && type->derivesFrom(Base::Class))
+            result.class_ = type;
+        return result;
+    }
+
+    constexpr explicit operator bool() const { return class_ != nullptr; }
+    constexpr const plClass& operator*() const { return *class_; }
+    constexpr const plClass* operator->() const { return class_; }
+    friend constexpr bool operator==(plType, plType) = default;
+
+private:
+    const plClass* class_ = nullptr;
+};
+
+#define PL_CLASS_BODY(Name, baseClass)                                                                                 \
+private:                                                                                                               \
+    static inline constinit const plDeclaration* plDeclarations = nullptr;                                             \
+                                                                                                                       \
+public:                                                                                                                \
+    using Self = Name;                                                                                                 \
+    static inline const plClassOf<Name> Class                                                                          \
+    {                                                                                                                  \
+#Name, __FILE__, baseClass, &plDeclarations                                                                    \
+    }
+
+/// Opens every managed class. It gives the class `Self`, `Super` and `Class`, and enters it in the factory.
+#define PL_CLASS(Name, Base)                                                                                           \
+    PL_CLASS_BODY(Name, &Base::Class);                                                                                 \
+    using Super = Base

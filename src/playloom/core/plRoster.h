@@ -1,0 +1,92 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// The receipt for a place in a `plRoster`. The default value is no place.
+enum class plTicket : std::uint64_t {};
+
+/// An ordered list that may be changed while it is being walked. A walk visits what was listed when it began and is
+/// still listed when its turn comes, which is what walking a copy would give, without the copy.
+template <class T>
+class plRoster {
+public:
+    struct End {};
+
+    class Walk {
+    public:
+        explicit Walk(const plRoster& roster) : roster_(roster), end_(roster.entries_.size()) { ++roster_.walks_; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk()
+        {
+            --roster_.walks_;
+            roster_.closeGaps();
+        }
+
+        T operator*() const { return roster_.entries_[index_].value; }
+        void operator++() { ++index_; }
+        bool operator!=(End)
+        {
+            while (index_ != end_ && !roster_.entries_[index_].listed)
+                ++index_;
+            return index_ != end_;
+        }
+
+    private:
+        const plRoster& roster_;
+        std::size_t index_ = 0;
+        std::size_t end_;
+    };
+
+    Walk begin() const { return Walk(*this); }
+    End end() const { return {}; }
+
+    std::size_t size() const { return entries_.size() - gaps_; }
+    bool empty() const { return size() == 0; }
+
+    plTicket add(T value) { return add(value, plTicket{++lastTicket_}); }
+
+    /// Lists a value under a ticket that the caller issues, each greater than the last, so that one ticket can serve
+    /// in several rosters.
+    plTicket add(T value, plTicket ticket)
+    {
+        entries_.push_back({value, ticket, true});
+        return ticket;
+    }
+
+    /// A ticket that holds no place changes nothing.
+    void remove(plTicket ticket)
+    {
+        const auto entry = std::partition_point(entries_.begin(), entries_.end(),
+                                                [ticket](const Entry& other) { return other.ticket < ticket; });
+        if (entry == entries_.end() || entry->ticket != ticket || !entry->listed)
+            return;
+        entry->listed = false;
+        ++gaps_;
+        closeGaps();
+    }
+
+private:
+    struct Entry {
+        T value;
+        plTicket ticket;
+        bool listed;
+    };
+
+    void closeGaps() const
+    {
+        // Waiting until a quarter is gone spreads the cost of shifting over many removals.
+        if (gaps_ * 4 <= entries_.size() || walks_ != 0)
+            return;
+        std::erase_if(entries_, [](const Entry& entry) { return !entry.listed; });
+        gaps_ = 0;
+    }
+
+    mutable std::vector<Entry> entries_;
+    mutable std::uint32_t gaps_ = 0;
+    mutable std::uint32_t walks_ = 0;
+    std::uint64_t lastTicket_ = 0;
+};

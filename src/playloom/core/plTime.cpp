@@ -1,0 +1,136 @@
+#include "playloom/core/plTime.h"
+
+#include "platform/Clock.h"
+#include "playloom/core/plAppLocal.h"
+#include "playloom/core/plFactory.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr double longestTickMs = 500;
+constexpr double longestFixedTickMs = 2 * plTime::fixedTickMs;
+constexpr int highestFps = 60;
+
+struct Clocks {
+    std::optional<platform::Timer> timer;
+    std::optional<platform::Timer> fixedTimer;
+    double lastTick = 0;
+    double lastFixedTick = 0;
+    double realDeltaT = 0;
+    double fixedDeltaT = 0;
+    plRoster<plTime::Callback> updates;
+    plRoster<plTime::Callback> lateUpdates;
+    plRoster<plTime::Callback> fixedUpdates;
+};
+
+plAppLocal<Clocks> clocks;
+
+void run(const plRoster<plTime::Callback>& callbacks)
+{
+    for (const auto callback : callbacks)
+        callback.method(*callback.object);
+}
+
+double lap(double& lastTime)
+{
+    const double now = platform::now();
+    return now - std::exchange(lastTime, now);
+}
+
+} // namespace
+
+void plTime::start()
+{
+    reset();
+    clocks->timer.emplace(tickMs, tick);
+    clocks->fixedTimer.emplace(fixedTickMs, fixedTick);
+}
+
+void plTime::reset()
+{
+    clocks->lastTick = clocks->lastFixedTick = platform::now();
+    deltaT_ = clocks->fixedDeltaT = 0;
+}
+
+void plTime::setFps(int ticksPerSecond)
+{
+    if (clocks->timer)
+        clocks->timer->setPeriod(1000.0 / std::clamp(ticksPerSecond, 1, highestFps));
+}
+
+double plTime::realDeltaT()
+{
+    return clocks->realDeltaT;
+}
+
+double plTime::fixedDeltaT()
+{
+    return clocks->fixedDeltaT;
+}
+
+double plTime::instantDeltaT()
+{
+    return platform::now() - clocks->lastTick;
+}
+
+plTicket plTime::addUpdate(Callback callback)
+{
+    return clocks->updates.add(callback);
+}
+
+plTicket plTime::addLateUpdate(Callback callback)
+{
+    return clocks->lateUpdates.add(callback);
+}
+
+plTicket plTime::addFixedUpdate(Callback callback)
+{
+    return clocks->fixedUpdates.add(callback);
+}
+
+void plTime::removeUpdate(plTicket ticket)
+{
+    clocks->updates.remove(ticket);
+}
+
+void plTime::removeLateUpdate(plTicket ticket)
+{
+    clocks->lateUpdates.remove(ticket);
+}
+
+void plTime::removeFixedUpdate(plTicket ticket)
+{
+    clocks->fixedUpdates.remove(ticket);
+}
+
+void plTime::update()
+{
+    run(clocks->updates);
+}
+
+void plTime::lateUpdate()
+{
+    run(clocks->lateUpdates);
+}
+
+void plTime::fixedUpdate()
+{
+    run(clocks->fixedUpdates);
+}
+
+void plTime::tick()
+{
+    clocks->realDeltaT = lap(clocks->lastTick);
+    deltaT_ = clocks->realDeltaT > longestTickMs ? tickMs : clocks->realDeltaT;
+    update();
+    lateUpdate();
+    plFactory::poolRecycledObjects();
+}
+
+void plTime::fixedTick()
+{
+    clocks->fixedDeltaT = std::min(lap(clocks->lastFixedTick), longestFixedTickMs);
+    fixedUpdate();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "playloom/core/plRoster.h"
+
+class plObject;
+
+/// The two clocks. Thirty times a second come the updates, then the late updates, then the return of released objects
+/// to their pools; sixty times a second come the fixed updates. Times are in milliseconds unless they end in S.
+class plTime {
+public:
+    struct Callback {
+        plObject* object;
+        void (*method)(plObject&);
+    };
+
+    static constexpr double tickMs = 1000.0 / 30;
+    static constexpr double fixedTickMs = 1000.0 / 60;
+    /// A countdown with no more than this left has run out. Fifteen ticks are 500 ms, but not in floating point.
+    static constexpr double toleranceMs = 1e-4;
+
+    static void start();
+    static void reset();
+    /// Ticks a second of the update clock, at most 60.
+    static void setFps(int ticksPerSecond);
+
+    /// The length of the last tick. A stall of more than half a second counts as one ordinary tick.
+    static double deltaT() { return deltaT_; }
+    static double deltaTS() { return deltaT_ * 0.001; }
+    static double realDeltaT();
+    static double fixedDeltaT();
+    static double fixedDeltaTS() { return fixedDeltaT() * 0.001; }
+    static double instantDeltaT();
+    static double instantRealDeltaT() { return realDeltaT() + instantDeltaT(); }
+
+    static plTicket addUpdate(Callback callback);
+    static plTicket addLateUpdate(Callback callback);
+    static plTicket addFixedUpdate(Callback callback);
+    static void removeUpdate(plTicket ticket);
+    static void removeLateUpdate(plTicket ticket);
+    static void removeFixedUpdate(plTicket ticket);
+
+    static void update();
+    static void lateUpdate();
+    static void fixedUpdate();
+
+private:
+    static void tick();
+    static void fixedTick();
+
+    static inline double deltaT_ = 0;
+};

@@ -1,0 +1,26 @@
+#include "playloom/plTool.h"
+
+#include "playloom/plElement.h"
+
+plElement* plTool::element() const
+{
+    return static_cast<plElement*>(creator());
+}
+
+void plTool::_release()
+{
+    leaveToolTable();
+    Super::_release();
+}
+
+void plTool::_recycle()
+{
+    leaveToolTable();
+    Super::_recycle();
+}
+
+void plTool::leaveToolTable()
+{
+    if (!handle_.empty())
+        std::erase(element()->tools_, this);
+}

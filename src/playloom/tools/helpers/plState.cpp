@@ -1,0 +1,56 @@
+#include "playloom/tools/helpers/plState.h"
+
+#include "playloom/core/plTime.h"
+
+void plState::activate(plObject& element, plName name)
+{
+    name_ = name;
+    element_ = &element;
+    current_ = true;
+    methods_ = element.methods().findState(name);
+    if (methods_) {
+        if (const auto method = methods_->find(msg::onUpdate))
+            update_ = plTime::addUpdate({&element, method});
+        if (const auto method = methods_->find(msg::onLateUpdate))
+            lateUpdate_ = plTime::addLateUpdate({&element, method});
+        if (const auto method = methods_->find(msg::onFixedUpdate))
+            fixedUpdate_ = plTime::addFixedUpdate({&element, method});
+    } else {
+        pl::fault(element.className(), "has no state", name);
+    }
+    element.callMethod(msg::onStateChange, name);
+    callBack(msg::onEnter);
+}
+
+void plState::deactivate()
+{
+    leaveClocks();
+    callBack(msg::onExit);
+    release();
+}
+
+void plState::sendRelease()
+{
+    leaveClocks();
+    callBack(msg::onRelease);
+    release();
+}
+
+void plState::leaveClocks()
+{
+    current_ = false;
+    if (update_ != plTicket{})
+        plTime::removeUpdate(std::exchange(update_, {}));
+    if (lateUpdate_ != plTicket{})
+        plTime::removeLateUpdate(std::exchange(lateUpdate_, {}));
+    if (fixedUpdate_ != plTicket{})
+        plTime::removeFixedUpdate(std::exchange(fixedUpdate_, {}));
+}
+
+void plState::onRecycle()
+{
+    leaveClocks();
+    name_ = {};
+    element_ = nullptr;
+    methods_ = nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "playloom/plObject.h"
+
+/// One stay of an element in one state. It joins only those clocks for which the state has a method.
+class plState : public plObject, public IRecyclable {
+    PL_CLASS(plState, plObject);
+
+public:
+    plName name() const { return name_; }
+
+private:
+    friend class plStatesT;
+
+    void activate(plObject& element, plName name);
+    void restart() { callBack(msg::onReactivate); }
+    void deactivate();
+    void sendRelease();
+
+    template <class... Parameters>
+    void relay(const plSelector<void(Parameters...)>& event, plArgument<Parameters>... arguments)
+    {
+        if (current_)
+            callBack(event, arguments...);
+    }
+
+    template <class... Parameters>
+    void callBack(const plSelector<void(Parameters...)>& event, plArgument<Parameters>... arguments)
+    {
+        if (const auto method = methods_ ? methods_->find(event) : nullptr)
+            method(*element_, arguments...);
+    }
+
+    void leaveClocks();
+    void onRecycle() override;
+
+    plName name_;
+    plObject* element_ = nullptr;
+    const plStateMethods* methods_ = nullptr;
+    bool current_ = false;
+    plTicket update_{};
+    plTicket lateUpdate_{};
+    plTicket fixedUpdate_{};
+};

@@ -1,0 +1,42 @@
+#include "playloom/tools/plActionT.h"
+
+#include "playloom/tools/helpers/plPendingCall.h"
+
+plActionT& plElement::action()
+{
+    return getTool<plActionT>("action", -0.13);
+}
+
+void plActionT::cancel(plMethodId method)
+{
+    for (plObject* pending : createdObjects())
+        static_cast<plPendingCall*>(pending)->cancel(method);
+}
+
+void plActionT::clear()
+{
+    releaseCreatedObjects(plTimeAction::Class);
+    releaseCreatedObjects(plFrameAction::Class);
+}
+
+void plActionT::delayByTime(double milliseconds, const plClass& methodOwner, plCall call)
+{
+    if (elementIs(methodOwner))
+        create<plTimeAction>().setup(milliseconds, std::move(call));
+}
+
+void plActionT::delayByTicks(double ticks, const plClass& methodOwner, plCall call)
+{
+    if (elementIs(methodOwner))
+        create<plFrameAction>().setup(ticks, std::move(call));
+}
+
+bool plActionT::elementIs(const plClass& methodOwner) const
+{
+    if (released())
+        return false;
+    const bool fits = element()->type().derivesFrom(methodOwner);
+    if (!fits)
+        pl::fault(element()->className(), "cannot delay a method of", methodOwner.name());
+    return fits;
+}

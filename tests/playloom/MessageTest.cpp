@@ -1,0 +1,109 @@
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace msg {
+PL_MESSAGE(RollCall, int(int offset, bool unheeded));
+PL_CALLBACK(onPoke, int());
+} // namespace msg
+
+namespace {
+
+class Answerer : public plElement {
+    PL_CLASS(Answerer, plElement);
+
+public:
+    static Answerer& make(plObject& creator, std::optional<int> number)
+    {
+        auto& made = creator.create<Answerer>();
+        made.number = number;
+        made.listen();
+        return made;
+    }
+
+    std::optional<int> number;
+    std::function<void()> whenAsked = [] {};
+
+private:
+    PL_METHOD(std::optional<int>, onRollCall)(int offset)
+    {
+        whenAsked();
+        return number ? std::optional(*number + offset) : std::nullopt;
+    }
+
+    PL_METHOD(std::optional<int>, onPoke)() const { return number; }
+    PL_METHOD(std::any, onRequest)(plObject&, const std::vector<std::any>& arguments) { return arguments.size(); }
+};
+
+class Heir : public Answerer {
+    PL_CLASS(Heir, Answerer);
+
+private:
+    PL_METHOD(int, onPoke)() { return 99; }
+};
+
+class Messages : public EngineTest {
+protected:
+    Answerer& answerer(std::optional<int> number) { return Answerer::make(plFactory::root(), number); }
+    static std::vector<int> rollCall() { return pl::shout(msg::RollCall, 0, false); }
+};
+
+TEST_F(Messages, AShoutGathersAnswersInOrderOfListeningAndZeroIsAnAnswer)
+{
+    EXPECT_THAT(rollCall(), ElementsAre());
+    auto& first = answerer(0);
+    answerer(std::nullopt);
+    answerer(2).listen();
+    EXPECT_THAT(pl::shout(msg::RollCall, 10, true), ElementsAre(10, 12));
+
+    first.stopListening();
+    first.listen();
+    EXPECT_THAT(rollCall(), ElementsAre(2, 0));
+    EXPECT_EQ(plObject::ping(msg::RollCall).size(), 3);
+}
+
+TEST_F(Messages, AShoutSkipsWhoLeavesAndWhoArrivesWhileItIsUnderWay)
+{
+    auto& first = answerer(1);
+    auto& doomed = answerer(2);
+    answerer(3);
+    first.whenAsked = [&] {
+        first.release();
+        doomed.release();
+        for (int i = 0; i < 100; ++i)
+            answerer(std::nullopt);
+        answerer(4);
+    };
+    EXPECT_THAT(rollCall(), ElementsAre(1, 3));
+    EXPECT_THAT(rollCall(), ElementsAre(3, 4));
+}
+
+TEST_F(Messages, TellReachesTheCreatorTheSiblingsWithTheSenderAndTheChildren)
+{
+    auto& parent = answerer(1);
+    auto& sender = Answerer::make(parent, 2);
+    Answerer::make(sender, 4);
+    Answerer::make(Answerer::make(parent, 3), 5);
+    EXPECT_THAT(sender.tell(msg::onPoke), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(parent.whisper(msg::onPoke), ElementsAre(2, 3));
+}
+
+TEST_F(Messages, ASubclassInheritsAndReplacesHandlersAndAReleasedObjectHasNone)
+{
+    auto& heir = pl::create<Heir>();
+    heir.number = 7;
+    heir.listen();
+    EXPECT_THAT(rollCall(), ElementsAre(7));
+    EXPECT_EQ(heir.callMethod(msg::onPoke), 99);
+    heir.release();
+    EXPECT_EQ(heir.callMethod(msg::onPoke), std::nullopt);
+}
+
+TEST_F(Messages, ARequestLeavesNoObjectBehind)
+{
+    auto& asker = pl::create<plObject>();
+    EXPECT_EQ(std::any_cast<std::size_t>(asker.request(Answerer::Class, {1, 2})), 2);
+    EXPECT_TRUE(asker.createdObjects().empty());
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace msg {
+PL_CALLBACK(onNudge, void(int strength));
+}
+
+namespace {
+
+class Walker : public plElement {
+    PL_CLASS(Walker, plElement);
+
+public:
+    void note(std::string event) { events.push_back(std::move(event)); }
+    void noteAndClear(const std::string& event)
+    {
+        action().clear();
+        note(event);
+    }
+    std::vector<std::string> take() { return std::exchange(events, {}); }
+
+    std::vector<std::string> events;
+    std::function<void()> whenLeavingIdle = [] {};
+
+private:
+    PL_METHOD(void, $idle_onEnter)() { note("enter idle"); }
+    PL_METHOD(void, $idle_onReactivate)() { note("idle again"); }
+    PL_METHOD(void, $idle_onNudge)(int strength) { note("idle nudged " + std::to_string(strength)); }
+    PL_METHOD(void, $idle_onExit)()
+    {
+        note("exit idle");
+        whenLeavingIdle();
+    }
+
+    PL_METHOD(void, $walk_onUpdate)() { note("walk"); }
+    PL_METHOD(void, $walk_onExit)() { note("exit walk"); }
+    PL_METHOD(void, $walk_onRelease)() { note("release walk"); }
+    PL_METHOD(void, $watch_onLateUpdate)() { note("watch"); }
+    PL_METHOD(void, $watch_onNudge)() { note("watch nudged"); }
+    PL_METHOD(void, $passing_onEnter)() { $activate("walk"); }
+    PL_STATE(asleep);
+};
+
+class States : public EngineTest {
+protected:
+    Walker& walker = pl::create<Walker>();
+};
+
+TEST_F(States, AChangeLeavesTheOldStateBeforeEnteringTheNew)
+{
+    EXPECT_FALSE(walker.$("idle").everEntered);
+    walker.$activate("idle");
+    walker.$activate("idle");
+    walker.whenLeavingIdle = [&] {
+        EXPECT_FALSE(walker.$("idle"));
+        EXPECT_EQ(walker.$("main").current.text(), "idle");
+    };
+    EXPECT_EQ(walker.$activate("passing"), nullptr);
+    EXPECT_THAT(walker.take(), ElementsAre("enter idle", "idle again", "exit idle"));
+    EXPECT_TRUE(walker.$("walk"));
+    EXPECT_TRUE(walker.$("idle").everEntered);
+}
+
+TEST_F(States, GroupsRunSideBySideAndAllHearARelay)
+{
+    walker.$group("watch", "eyes");
+    walker.$activate("watch");
+    walker.$activate("walk");
+    tick();
+    walker.$activate("idle");
+    walker.$relay(msg::onNudge, 3);
+    EXPECT_THAT(walker.take(),
+                ElementsAre("walk", "watch", "exit walk", "enter idle", "watch nudged", "idle nudged 3"));
+
+    walker.$group("walk", "legs");
+    EXPECT_THAT(logged, ElementsAre("cannot change state walk group more than once "));
+}
+
+TEST_F(States, NextTakesTheQueueAndThenTheFirstStateEverEntered)
+{
+    walker.$next();
+    EXPECT_THAT(logged, ElementsAre("group main has no default state set "));
+    walker.$activate("asleep");
+    walker.$queue("walk");
+    walker.$queue("idle");
+    for (const char* expected : {"walk", "idle", "asleep"}) {
+        walker.$next();
+        EXPECT_EQ(walker.$("main").current.text(), expected);
+    }
+
+    walker.$activate("idle");
+    walker.whenLeavingIdle = [&] { walker.$queue("walk"); };
+    walker.$deactivate("main");
+    EXPECT_FALSE(walker.$("main"));
+    walker.$next();
+    EXPECT_TRUE(walker.$("asleep"));
+}
+
+TEST_F(States, AReleaseRunsReleaseRatherThanExit)
+{
+    walker.$activate("walk");
+    walker.release();
+    EXPECT_THAT(walker.events, ElementsAre("release walk"));
+}
+
+TEST_F(States, AnExitMayReleaseItsElement)
+{
+    walker.$activate("idle");
+    walker.whenLeavingIdle = [&] { walker.release(); };
+    EXPECT_EQ(walker.$activate("walk"), nullptr);
+    tick(2);
+    EXPECT_EQ(plFactory::liveCount(), 0);
+}
+
+TEST_F(States, AStateThatNamesNothingIsAFault)
+{
+    walker.$activate("wlak");
+    EXPECT_THAT(pl::takeFaults(), ElementsAre("Walker has no state wlak "));
+}
+
+using Delays = States;
+
+TEST_F(Delays, ComeOnTheTickThatCompletesThemDespiteRounding)
+{
+    for (const auto& [milliseconds, ticks] : {std::pair{0, 1}, {100, 3}, {500, 15}, {1500, 45}, {5000, 150}}) {
+        walker.action().delayMS(milliseconds, &Walker::note, "due");
+        tick(ticks - 1);
+        EXPECT_THAT(walker.take(), ElementsAre()) << milliseconds;
+        tick();
+        EXPECT_THAT(walker.take(), ElementsAre("due")) << milliseconds;
+    }
+}
+
+TEST_F(Delays, AreCancelledByMethodWhateverTheirArguments)
+{
+    walker.action().delayF(1, &Walker::note, "a");
+    walker.action().delayS(0.01, &Walker::note, "b");
+    walker.action().delayF(2, &Walker::$activate, "idle");
+    walker.action().cancel(&Walker::note);
+    tick(2);
+    EXPECT_THAT(walker.take(), ElementsAre("enter idle"));
+}
+
+TEST_F(Delays, WaitOutAPauseUnlessAskedForDuringIt)
+{
+    walker.action().delayF(2, &Walker::note, "before");
+    tick();
+    walker.whisper(msg::pause);
+    walker.action().delayF(1, &Walker::note, "during");
+    tick(10);
+    walker.whisper(msg::resume);
+    EXPECT_THAT(walker.take(), ElementsAre("during"));
+    tick();
+    EXPECT_THAT(walker.take(), ElementsAre("before"));
+}
+
+TEST_F(Delays, ACallThatClearsItselfKeepsItsArguments)
+{
+    const std::string longText(100, 'x');
+    walker.action().delayF(1, &Walker::noteAndClear, longText);
+    walker.action().delayF(1, &Walker::note, "dropped");
+    tick(2);
+    EXPECT_THAT(walker.take(), ElementsAre(longText));
+}
+
+TEST_F(Delays, CountALongStallAsOneTick)
+{
+    host.stall(400);
+    host.advance(0);
+    EXPECT_DOUBLE_EQ(plTime::deltaT(), 400);
+    EXPECT_DOUBLE_EQ(plTime::fixedDeltaT(), plTime::tickMs);
+    host.stall(600);
+    host.advance(0);
+    EXPECT_DOUBLE_EQ(plTime::deltaT(), plTime::tickMs);
+    EXPECT_DOUBLE_EQ(plTime::realDeltaT(), 600);
+}
+
+} // namespace
