@@ -33,13 +33,14 @@ EventLoop& EventLoop::current()
     return *currentLoop;
 }
 
-void EventLoop::runPosted()
+bool EventLoop::runNextPosted()
 {
-    while (!posted_.empty()) {
-        const auto event = std::move(posted_.front());
-        posted_.pop_front();
-        dispatch(event);
-    }
+    if (posted_.empty())
+        return false;
+    const auto event = std::move(posted_.front());
+    posted_.pop_front();
+    dispatch(event);
+    return true;
 }
 
 double EventLoop::nextDueMs() const
@@ -74,6 +75,16 @@ std::shared_ptr<Timer::Schedule> EventLoop::nextTimer() const
             first = std::move(timer);
     }
     return first;
+}
+
+Subscription later(std::function<void()> event)
+{
+    auto callback = std::make_shared<std::function<void()>>(std::move(event));
+    EventLoop::current().post([wanted = std::weak_ptr(callback)] {
+        if (const auto run = wanted.lock())
+            (*run)();
+    });
+    return Subscription(std::move(callback));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Signal.h"
 
 #include <deque>
 #include <vector>
@@ -35,8 +36,8 @@ public:
             afterEvent_();
     }
 
-    /// Runs the posted events, also those posted meanwhile.
-    void runPosted();
+    /// Runs the oldest posted event, if there is one.
+    bool runNextPosted();
 
     /// When the next timer is due; infinity without timers.
     double nextDueMs() const;
@@ -52,6 +53,9 @@ private:
     std::vector<std::weak_ptr<Timer::Schedule>> timers_;
     std::deque<std::function<void()>> posted_;
 };
+
+/// Runs `event` on a later turn of the current loop, unless the subscription is gone by then.
+Subscription later(std::function<void()> event);
 
 /// Times closer than this count as the same instant: three periods of 1000/30 ms do not add up to 100 exactly.
 inline constexpr double timeToleranceMs = 1e-6;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Host.h"
+
+namespace platform {
+
+class Window;
+class Speaker;
+class Workers;
+
+struct WindowOptions {
+    std::string title;
+    std::string organisation; ///< With `application`, names the user's folder for the stores.
+    std::string application;
+    int width = 1280;
+    int height = 800;
+};
+
+/// Runs the game in a resizable window on the real clock, with sound if there is a device for it.
+class WindowHost final : public Host {
+public:
+    /// Throws `std::runtime_error` when no window can be opened.
+    explicit WindowHost(const WindowOptions& options);
+    ~WindowHost() override;
+
+    /// Serves events, sleeping between them, until the window is closed or `stop` is called.
+    void run();
+    void stop() { running_ = false; }
+
+    void setKeepAwake(bool on) override;
+    bool drawsEveryFrame() const override { return true; }
+    void runInBackground(std::function<void()> work, std::function<void()> done) override;
+
+private:
+    WindowHost(const WindowOptions& options, std::unique_ptr<Window> window);
+
+    void runDueEvents();
+    void awaitDevices();
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Speaker> speaker_;
+    std::unique_ptr<Workers> workers_;
+    bool running_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,121 @@
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace platform {
+
+namespace {
+constexpr float ceiling = 0.98F;
+constexpr float limiterRecoverySeconds = 0.15F;
+} // namespace
+
+/// One voice on its way through the mixer.
+class Mixer::Track {
+public:
+    explicit Track(std::shared_ptr<const Voice> voice)
+        : voice_(std::move(voice)), stream_(voice_->sound.bytes()), step_(stream_.rate() / sampleRate),
+          repeatsLeft_(voice_->repeats)
+    {
+        if (voice_->startMs > 0)
+            stream_.seek(voice_->startMs);
+    }
+
+    /// Adds its share to `out` and answers whether it has more to give.
+    bool addTo(std::span<StereoSample> out, float masterVolume)
+    {
+        const bool stopped = voice_->stopped;
+        const float target = stopped ? 0 : voice_->volume * masterVolume;
+        // A change of volume is spread over the block, since a jump would click.
+        float gain = gain_.value_or(target);
+        const float slope = (target - gain) / static_cast<float>(out.size());
+        gain_ = target;
+
+        for (StereoSample& sample : out) {
+            for (; phase_ >= 1; phase_ -= 1) {
+                if (!stepSource())
+                    return false;
+            }
+            const auto between = static_cast<float>(phase_);
+            sample.left += gain * (previous_.left + (next_.left - previous_.left) * between);
+            sample.right += gain * (previous_.right + (next_.right - previous_.right) * between);
+            phase_ += step_;
+            gain += slope;
+        }
+        return !stopped;
+    }
+
+private:
+    bool stepSource()
+    {
+        if (unread_.empty())
+            unread_ = std::span(decoded_).first(stream_.read(decoded_));
+        if (unread_.empty() && repeatsLeft_ > 0) {
+            --repeatsLeft_;
+            stream_.seek(0);
+            unread_ = std::span(decoded_).first(stream_.read(decoded_));
+        }
+        if (unread_.empty())
+            return false;
+        previous_ = std::exchange(next_, unread_.front());
+        unread_ = unread_.subspan(1);
+        return true;
+    }
+
+    std::shared_ptr<const Voice> voice_;
+    OggStream stream_;
+    double step_;
+    double phase_ = 1;
+    int repeatsLeft_;
+    std::optional<float> gain_;
+    std::array<StereoSample, 1024> decoded_;
+    std::span<StereoSample> unread_;
+    StereoSample previous_;
+    StereoSample next_;
+};
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+void Mixer::play(std::shared_ptr<const Voice> voice)
+{
+    const std::scoped_lock lock(arrivalsMutex_);
+    arrivals_.push_back(std::move(voice));
+}
+
+void Mixer::mix(std::span<StereoSample> out)
+{
+    std::vector<std::shared_ptr<const Voice>> arrived;
+    {
+        const std::scoped_lock lock(arrivalsMutex_);
+        arrived.swap(arrivals_);
+    }
+    for (auto& voice : arrived)
+        tracks_.push_back(std::make_unique<Track>(std::move(voice)));
+
+    std::ranges::fill(out, StereoSample{});
+    for (auto& track : tracks_) {
+        if (!track->addTo(out, masterVolume_))
+            track.reset();
+    }
+    std::erase(tracks_, nullptr);
+    limit(out);
+}
+
+void Mixer::limit(std::span<StereoSample> samples)
+{
+    constexpr float recovery = 1 / (limiterRecoverySeconds * sampleRate);
+    for (StereoSample& sample : samples) {
+        limiterGain_ += (1 - limiterGain_) * recovery;
+        const float peak = std::max(std::abs(sample.left), std::abs(sample.right));
+        if (peak * limiterGain_ > ceiling)
+            limiterGain_ = ceiling / peak;
+        sample.left *= limiterGain_;
+        sample.right *= limiterGain_;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+namespace platform {
+
+/// A display object that shows others, the last on top.
+class Container : public DisplayObject {
+public:
+    ~Container() override;
+
+    /// Makes `child` the topmost child, taking it from its former parent. Adding an ancestor throws.
+    void addChild(DisplayObject& child);
+
+    /// Makes a new topmost child that lives exactly as long as this container.
+    template <class T, class... Args>
+    T& createChild(Args&&... args)
+    {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        T& created = *child;
+        owned_.push_back(std::move(child));
+        addChild(created);
+        return created;
+    }
+
+    /// Does nothing for an object that is not a child.
+    void removeChild(DisplayObject& child);
+
+    const std::vector<DisplayObject*>& children() const { return children_; }
+
+    /// Whether `object` is this container or lies anywhere inside it.
+    bool contains(const DisplayObject& object) const;
+
+protected:
+    void measure(Extent& extent, const Matrix& matrix) const override;
+    void paint(Renderer& renderer, const DrawState& state) override;
+    DisplayObject* pick(Point local) override;
+
+private:
+    std::vector<DisplayObject*> children_;
+    std::vector<std::unique_ptr<DisplayObject>> owned_;
+};
+
+} // namespace platform

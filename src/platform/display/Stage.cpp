@@ -1,0 +1,31 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/InputField.h"
+
+namespace platform {
+
+InputField* Stage::focus() const
+{
+    for (const DisplayObject* object = focus_.get(); object && object->visible; object = object->parent()) {
+        if (object == this)
+            return static_cast<InputField*>(focus_.get());
+    }
+    return nullptr;
+}
+
+void Stage::setFocus(InputField* field)
+{
+    focus_ = field;
+}
+
+void Stage::resize(int width, int height)
+{
+    const std::string_view before = orientation();
+    stageWidth_ = width;
+    stageHeight_ = height;
+    resized.emit();
+    if (orientation() != before)
+        orientationChanged.emit(before, orientation());
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/Container.h"
+
+#include <string_view>
+
+namespace platform {
+
+class InputField;
+
+/// The root of the classic display list, drawn over the GPU list. One unit is one pixel of the window, counted from its
+/// top left. Input that hits nothing else goes to the stage itself.
+class Stage final : public Container {
+public:
+    Stage(int width, int height) : stageWidth_(width), stageHeight_(height) {}
+
+    int stageWidth() const { return stageWidth_; }
+    int stageHeight() const { return stageHeight_; }
+
+    /// "portrait" or "landscape".
+    std::string_view orientation() const { return stageWidth_ < stageHeight_ ? "portrait" : "landscape"; }
+
+    /// Where the mouse or the primary finger was last.
+    double mouseX() const { return pointer_.x; }
+    double mouseY() const { return pointer_.y; }
+
+    /// The field that gets typed text, if it is still there and visible.
+    InputField* focus() const;
+    void setFocus(InputField* field);
+
+    Signal<> resized;
+    Signal<std::string_view, std::string_view> orientationChanged; ///< From, to.
+    Signal<int> keyDown;                                           ///< A code of `platform::key`.
+
+private:
+    friend class Host;
+    friend class Input;
+    void resize(int width, int height);
+
+    int stageWidth_;
+    int stageHeight_;
+    Point pointer_;
+    Watch<DisplayObject> focus_;
+};
+
+} // namespace platform
