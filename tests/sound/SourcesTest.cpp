@@ -1,0 +1,44 @@
+#include "sound/Sources.h"
+
+#include <gmock/gmock.h>
+
+namespace bake::sound {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(SoundSources, AMistakeInARecipeIsReportedWithItsLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  noise band=900 for=.1", "a.sfx:1: a layer must follow"},
+        {"../thud level=-20", "a.sfx:1: an id is made of"},
+        {"# A thud.\nthud", "a.sfx:2: 'thud' needs a value for 'level'"},
+        {"thud level=-20\n  noise band=900 for=.1 gian=3", "a.sfx:2: 'noise' has no setting 'gian'"},
+        {"thud level=-20\n  noise band=900,nan for=.1", "a.sfx:2: 'band' takes a number from"},
+        {"thud level=-20\n  kazoo play=C4 for=.1", "a.sfx:2: there is no instrument 'kazoo'"},
+        {"thud level=-20\n\n  harp play=H4 for=.1", "a.sfx:3: 'H4' is neither"},
+    };
+    for (const auto& mistake : cases)
+        EXPECT_THAT([&] { readRecipes("a.sfx", mistake.first, SOUND_FONT); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
+}
+
+TEST(SoundSources, AShortBarStopsAScore)
+{
+    const Source score = readScore("a.abc", "X:1\n%%bake level=-20\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", SOUND_FONT);
+    EXPECT_THAT(score.render, ThrowsMessage<std::runtime_error>(HasSubstr("Bar 2 has 3")));
+}
+
+TEST(SoundSources, ARecipeRendersTheSameWhereverItStands)
+{
+    const std::string thud = "thud level=-20\n  stone pitch=300 for=.1 count=3 over=.2 scatter=1\n"
+                             "  woodblock play=C4 for=.1\n  sox reverb\n";
+    const Source alone = readRecipes("a.sfx", thud, SOUND_FONT).back();
+    const Source second = readRecipes("b.sfx", "hiss level=-30\n  noise band=900 for=1\n" + thud, SOUND_FONT).back();
+    EXPECT_EQ(alone.text, second.text);
+    EXPECT_TRUE(alone.render() == second.render());
+}
+
+} // namespace
+} // namespace bake::sound
