@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 // Nobody can listen to a build, so the mix is measured.
@@ -11,10 +12,20 @@ namespace {
 constexpr double musicVolume = 0.5;
 constexpr const char* musicLoops[] = {"TZ_DesertV3", "TZ_MenuV1", "TZ_PrepV2"};
 constexpr const char* frequentSounds[] = {
-    "It_tap",           "Castle_Select",    "timer_tick",      "treasure_grab",
-    "Bow_TYpes",        "Crossbow",         "magic_hit_small", "rocks_sm_hit_rev",
-    "squish_hit_small", "squish_hit_large", "House_Damaged",   "structure_castle_damage",
-    "structure_stone_damage", "structure_wood_damage",
+    "It_tap",
+    "Castle_Select",
+    "timer_tick",
+    "treasure_grab",
+    "Bow_TYpes",
+    "Crossbow",
+    "magic_hit_small",
+    "rocks_sm_hit_rev",
+    "squish_hit_small",
+    "squish_hit_large",
+    "House_Damaged",
+    "structure_castle_damage",
+    "structure_stone_damage",
+    "structure_wood_damage",
 };
 
 bool isMusic(const std::string& id)
@@ -76,7 +87,7 @@ TEST(Mix, FrequentSoundsAreShortAndQuiet)
 {
     for (const char* id : frequentSounds) {
         EXPECT_LT(secondsOf(recordings().at(id)), 0.35) << id;
-        EXPECT_LT(levelOf(recordings().at(id)), -24) << id;
+        EXPECT_LT(levelOf(recordings().at(id)), -25) << id;
     }
     constexpr int fortressCards = 8;
     EXPECT_LT(toDecibels(fortressCards * peakOf(recordings().at("Castle_Select").samples)), -3);
@@ -89,10 +100,13 @@ TEST(Mix, ABusyBattleKeepsItsHeadroom)
         double everySeconds;
     };
     constexpr Din dins[] = {
-        {"Bow_TYpes", 0.13},      {"Crossbow", 0.47},       {"squish_hit_small", 0.11}, {"squish_hit_large", 0.29},
-        {"magic_launch", 0.7},    {"catapult_launch", 1.9}, {"Trebucheut_Hit", 1.3},    {"explode", 1.1},
-        {"drake_flinch2", 2.3},   {"goblin_run", 0.9},      {"clobber_entr", 3.1},      {"treasure_grab", 0.53},
-        {"Allwagon_roll", 1.2},   {"structure_stone_destroyed", 3.7},
+        {"Bow_TYpes", 0.13},        {"Crossbow", 0.47},
+        {"squish_hit_small", 0.11}, {"squish_hit_large", 0.29},
+        {"magic_launch", 0.7},      {"catapult_launch", 1.9},
+        {"Trebucheut_Hit", 1.3},    {"explode", 1.1},
+        {"drake_flinch2", 2.3},     {"goblin_run", 0.9},
+        {"clobber_entr", 3.1},      {"treasure_grab", 0.53},
+        {"Allwagon_roll", 1.2},     {"structure_stone_destroyed", 3.7},
     };
     const Clip& music = recordings().at("TZ_DesertV3");
     Samples left(music.frames());
@@ -111,7 +125,8 @@ TEST(Mix, NoTwoSoundsAreAlike)
     for (const auto& [id, clip] : recordings()) {
         const std::vector<double> print = fingerprintOf(clip);
         for (const auto& [otherId, other] : earlier)
-            EXPECT_LT(std::inner_product(print.begin(), print.end(), other.begin(), 0.0), 0.93) << id << ", " << otherId;
+            EXPECT_LT(std::inner_product(print.begin(), print.end(), other.begin(), 0.0), 0.93)
+                << id << ", " << otherId;
         earlier.emplace(id, print);
     }
 }

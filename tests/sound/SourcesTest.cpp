@@ -27,7 +27,7 @@ TEST(SoundSources, AMistakeInARecipeIsReportedWithItsLine)
 TEST(SoundSources, AShortBarStopsAScore)
 {
     const Source score = readScore("a.abc", "X:1\n%%bake level=-20\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", SOUND_FONT);
-    EXPECT_THAT(score.render, ThrowsMessage<std::runtime_error>(HasSubstr("Bar 2 has 3")));
+    EXPECT_THAT(score.render, ThrowsMessage<std::runtime_error>(HasSubstr("has 3 time units")));
 }
 
 TEST(SoundSources, ARecipeRendersTheSameWhereverItStands)

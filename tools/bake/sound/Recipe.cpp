@@ -11,7 +11,10 @@ namespace bake::sound {
 namespace {
 
 /// Leaves room for the many effects that sound at once in a battle.
-constexpr double ceilingDecibels = -7;
+constexpr double ceilingDecibels = -9;
+
+/// Vorbis smears a sharp attack back in time, which would be a click at the very start of a file.
+constexpr double leadInSeconds = 0.006;
 
 /// One effect: layers, and SoX effects for their sum.
 struct Recipe {
@@ -73,6 +76,8 @@ std::string render(const Recipe& recipe)
         trimTail(clip);
     master(clip, recipe.level, ceilingDecibels);
     fadeEdges(clip, 0.002, loops ? 0.002 : 0.015);
+    if (!loops)
+        clip.samples.insert(clip.samples.begin(), framesIn(leadInSeconds), 0);
     return studio.encode(clip);
 }
 

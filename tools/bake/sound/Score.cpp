@@ -10,7 +10,7 @@ namespace {
 
 constexpr double ceilingDecibels = -2;
 
-/// The line that tells the baker how to treat the piece, such as `%%bake level=-15 loop`.
+/// The line that tells the baker how to treat the piece, such as `%%bake level=-18 loop`.
 Settings directiveOf(const std::string& score)
 {
     for (const std::string& line : split(score, '\n'))
