@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Messages.h"
+
+/// The names of the layers, each group from front to back. The battlefield and the layers whose names begin with
+/// "hs_" are scaled to fit the screen's width, the others to fit its height.
+namespace layer {
+
+// On the classic display list, which holds the hit areas.
+inline constexpr plName hs_input_pop = "hs_input_pop";
+inline constexpr plName input_pop = "input_pop";
+inline constexpr plName input_nav = "input_nav";
+inline constexpr plName input_top = "input_top";
+inline constexpr plName input = "input";
+inline constexpr plName hs_input = "hs_input";
+inline constexpr plName gui_pop = "gui_pop";
+inline constexpr plName debug = "debug";
+
+// On both display lists.
+inline constexpr plName gui = "gui";
+inline constexpr plName hs_gui = "hs_gui";
+inline constexpr plName gui_back = "gui_back";
+inline constexpr plName hs_gui_back = "hs_gui_back";
+
+// On the GPU display list: the interface.
+inline constexpr plName loading = "loading";
+inline constexpr plName splash = "splash";
+inline constexpr plName hs_gui_popup = "hs_gui_popup";
+inline constexpr plName gui_popup = "gui_popup";
+inline constexpr plName gui_drag = "gui_drag";
+inline constexpr plName warRoom_infoLock = "warRoom_infoLock";
+inline constexpr plName warRoom_infoLock_bg = "warRoom_infoLock_bg";
+inline constexpr plName warRoom_infoBlackout = "warRoom_infoBlackout";
+inline constexpr plName warRoom_infoPanel_purchase = "warRoom_infoPanel_purchase";
+inline constexpr plName warRoom_infoPanel_purchase_blackout = "warRoom_infoPanel_purchase_blackout";
+inline constexpr plName gui_top = "gui_top";
+inline constexpr plName gui_front = "gui_front";
+inline constexpr plName hs_gui_front = "hs_gui_front";
+inline constexpr plName gui_farback = "gui_farback";
+inline constexpr plName hs_gui_farback = "hs_gui_farback";
+
+// On the GPU display list: the battlefield.
+inline constexpr plName background_fg = "background_fg";
+inline constexpr plName healthBars = "healthBars";
+inline constexpr plName collectables = "collectables";
+inline constexpr plName fx = "fx";
+inline constexpr plName projectile = "projectile";
+inline constexpr plName gpuLevel2 = "gpuLevel2";
+inline constexpr plName gpuLevel = "gpuLevel";
+inline constexpr plName creature = "creature";
+inline constexpr plName structure = "structure";
+inline constexpr plName doodads = "doodads";
+inline constexpr plName background_front = "background_front";
+inline constexpr plName background_back = "background_back";
+inline constexpr plName background_sky = "background_sky";
+
+} // namespace layer
+
+/// The design space in which everything is laid out, and the service that makes the layers and fits them to the
+/// screen.
+class Scene : public plElement {
+    PL_CLASS(Scene, plElement);
+
+public:
+    static constexpr double SCENE_WIDTH = 2048;
+    static constexpr double SCENE_HEIGHT = 1536;
+    static constexpr double GROUND = 480;
+    /// The line on which everything walks.
+    static constexpr double groundY = SCENE_HEIGHT - GROUND;
+
+    /// How much of a height-fit layer is on screen, in design units: 2048 at 4:3, more on wider screens.
+    static double visibleWidth();
+
+private:
+    void onCreate() override;
+};

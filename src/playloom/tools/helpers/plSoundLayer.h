@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playloom/core/plMessage.h"
+
+namespace msg {
+PL_MESSAGE(RefreshSoundTransforms, void());
+}
+
+/// A named volume group. A change reaches its playing sounds at once.
+class plSoundLayer {
+public:
+    double volume() const { return volume_; }
+    /// On a muted layer it takes effect at `unMute`.
+    void setVolume(double volume);
+
+    bool muted() const { return muted_; }
+    void setMuted(bool muted);
+    void mute() { setMuted(true); }
+    void unMute() { setMuted(false); }
+
+    /// What every sound on the layer multiplies its own volume by.
+    double soundTransform() const { return muted_ ? 0 : volume_; }
+
+private:
+    double volume_ = 1;
+    bool muted_ = false;
+};
