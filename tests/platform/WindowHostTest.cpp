@@ -1,0 +1,46 @@
+#include "platform/WindowHost.h"
+#include "platform/Files.h"
+#include "platform/TemporaryFolder.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using namespace testing;
+
+TEST(WindowHost, ServesDevicesLoadsAndFramesWithoutASoundDeviceUntilItIsClosed)
+{
+    const TemporaryFolder home;
+    home.write("file", "loaded");
+    SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
+    WindowHost host({.organisation = "studio", .application = "game", .width = 640, .height = 480});
+
+    std::vector<std::string> seen;
+    const Subscription hooks[] = {
+        host.stage().listen(PointerEventType::click, [&](auto& e) { seen.push_back(std::to_string(int(e.stageX))); }),
+        host.stage().keyDown.connect([&](int code) { seen.push_back(std::to_string(code)); }),
+        loadFile(home / "file", [&](Result<std::string> file) { seen.push_back(*file); }),
+        host.enterFrame.connect([&] {
+            if (SDL_Event quit{SDL_QUIT}; seen.size() == 3 || now() > 20000)
+                SDL_PushEvent(&quit);
+        }),
+    };
+    SDL_Event events[] = {
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 7}},
+        {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 7}},
+        {.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_GRAVE}}},
+    };
+    std::ranges::for_each(events, [](SDL_Event& event) { SDL_PushEvent(&event); });
+
+    host.run();
+
+    EXPECT_THAT(seen, UnorderedElementsAre("7", "192", "loaded"));
+    EXPECT_TRUE(std::filesystem::is_directory(home / "studio/game"));
+}
+
+} // namespace
+} // namespace platform
