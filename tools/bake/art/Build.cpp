@@ -57,7 +57,7 @@ BuildCounts buildAtlases(const BuildOptions& options)
 {
     const auto atlases = findAtlases(options.artRoot, options.ids);
     const Cache cache(options.cache, options.artRoot);
-    const fs::path builtIn = options.builtIn.empty() ? options.out : options.builtIn;
+    const fs::path builtIn = options.builtIn.empty() ? options.out / "builtin" : options.builtIn;
 
     std::atomic<std::size_t> baked = 0;
     inParallel(atlases.size(), [&](std::size_t index) {
@@ -69,7 +69,7 @@ BuildCounts buildAtlases(const BuildOptions& options)
             return bakeAtlas(atlas, options.artRoot);
         };
         for (const auto& [name, bytes] : cache.fetch(recipe, bake))
-            writeFile((atlas.builtIn() ? builtIn : options.out) / name, bytes);
+            writeFile((atlas.builtIn() ? builtIn / "textures" : options.out) / name, bytes);
     });
     if (options.ids.empty())
         writeFile(builtIn / "textures.xml", textureList(atlases));

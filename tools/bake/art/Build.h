@@ -7,8 +7,8 @@ namespace bake {
 struct BuildOptions {
     fs::path artRoot;
     fs::path cache;
-    fs::path out;     ///< For the atlases that lie beside the program.
-    fs::path builtIn; ///< For those compiled into it, and the texture list. They go to `out` if this is empty.
+    fs::path out;                 ///< For the atlases that lie beside the program.
+    fs::path builtIn;             ///< For those compiled into it, and the texture list. By default inside `out`.
     std::vector<std::string> ids; ///< Patterns; none means all, and only then is the texture list written.
 };
 
