@@ -125,8 +125,7 @@ TEST(Mix, NoTwoSoundsAreAlike)
     for (const auto& [id, clip] : recordings()) {
         const std::vector<double> print = fingerprintOf(clip);
         for (const auto& [otherId, other] : earlier)
-            EXPECT_LT(std::inner_product(print.begin(), print.end(), other.begin(), 0.0), 0.93)
-                << id << ", " << otherId;
+            EXPECT_LT(std::inner_product(print.begin(), print.end(), other.begin(), 0.0), 0.9) << id << ", " << otherId;
         earlier.emplace(id, print);
     }
 }
