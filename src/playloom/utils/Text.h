@@ -58,4 +58,7 @@ std::string toText(const std::vector<T>& list)
     return list.empty() ? text : text + "]";
 }
 
+/// The parts between the separators, empty ones too and nothing trimmed. An empty text has none.
+std::vector<std::string_view> split(std::string_view text, char separator = ',');
+
 } // namespace pl

@@ -1,0 +1,25 @@
+#include "playloom/tools/plDataT.h"
+
+#include "platform/Host.h"
+#include "playloom/plElement.h"
+
+plDataT& plElement::data()
+{
+    return getTool<plDataT>("data", -0.31);
+}
+
+plRecord plDataT::get(const std::string& store)
+{
+    return plRecord(platform::Host::current().stores().open(store).data());
+}
+
+void plDataT::save(const std::string& store)
+{
+    if (platform::Store* opened = platform::Host::current().stores().find(store))
+        opened->flush();
+}
+
+void plDataT::clear(const std::string& store)
+{
+    platform::Host::current().stores().open(store).clear();
+}
