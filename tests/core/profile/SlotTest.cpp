@@ -1,0 +1,164 @@
+#include "core/profile/SavedGameTest.h"
+
+#include "platform/Files.h"
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+using testing::ElementsAre;
+
+namespace {
+
+class Slots : public SavedGameTest {
+protected:
+    std::string fileOf(const std::string& name) const { return *platform::readPath(saves / name); }
+    static bool inUse(int slot) { return pl::shout(msg::CheckProfile, slot).at(0); }
+    static SlotData dataOf(int slot) { return pl::shout(msg::GetProfileData, slot).at(0); }
+};
+
+TEST_F(Slots, ANewSlotIsWrittenWithTheStartingArmy)
+{
+    pl::shout(msg::SelectProfile, 2);
+
+    EXPECT_THAT(std::vector(shouted.end() - 4, shouted.end()),
+                ElementsAre("PushTutorial onboardPlay", "ProfileSetup", "MuteSettingsUpdated", "ProfileReady"));
+    EXPECT_EQ(json::parse(fileOf("test_profiles.json")), R"({"profiles": {"1": false, "2": false, "3": false},
+        "appSettings": {"soundFX": false, "music": false}})"_json);
+    EXPECT_EQ(json::parse(fileOf("test_profile2.json")), R"({
+        "profile": {"id": "profile_2", "version": 0.1, "setup": true},
+        "settings": {"currentMapID": "0", "currentLevelID": "1", "currentCastleID": 0, "skipBestiarys": false,
+                     "skipTips": false, "skipTutorial": false, "skipWarroomWarning": false,
+                     "soundFX": false, "music": false},
+        "purse": {"gold": 0},
+        "progress": {"lootBadges": 0, "killsBadges": 0, "timeBadges": 0, "bonusBadges": 0},
+        "inventory": {
+            "squadsBlob": {
+                "0": {"unlocked": true, "newlyUnlocked": true, "purchased": true, "favorite": false, "units": 2},
+                "5": {"unlocked": true, "newlyUnlocked": true, "purchased": true, "favorite": false, "units": 1}},
+            "castlesBlob": {"0": {"unlocked": true, "newlyUnlocked": false, "purchased": true,
+                "bar": {"0": 0, "1": 5, "2": -2147483648, "3": -2147483648, "4": -2147483648, "5": -2147483648,
+                        "6": -2147483648, "7": -2147483648}}}}})"_json);
+}
+
+TEST_F(Slots, OnlyAFinalizedSlotIsKept)
+{
+    pl::shout(msg::SelectProfile, 2);
+    Profile::current()->giveLoot(7);
+    play(1).giveLoot(9);
+    restart();
+    EXPECT_TRUE(inUse(1));
+    EXPECT_FALSE(inUse(2));
+
+    shouted.clear();
+    pl::shout(msg::SelectProfile, 1);
+    EXPECT_THAT(shouted, ElementsAre("SelectProfile 1", "ProfileLoaded", "MuteSettingsUpdated", "ProfileReady"));
+    EXPECT_EQ(Profile::current()->getLoot(), 9);
+    EXPECT_EQ(play(2).getLoot(), 0);
+
+    pl::shout(msg::SelectProfile, noSlot);
+    EXPECT_EQ(Profile::current(), nullptr);
+    EXPECT_THAT(shouted, ElementsAre("SelectProfile 0", "MuteSettingsUpdated"));
+}
+
+TEST_F(Slots, ClearingFreesOneSlotForGood)
+{
+    play(1);
+    play(2).giveLoot(5);
+    pl::shout(msg::ClearProfile, 1);
+    restart();
+
+    EXPECT_FALSE(inUse(1));
+    EXPECT_EQ(dataOf(1).gold() + dataOf(1).badges(), 0);
+    EXPECT_TRUE(dataOf(1).root.empty());
+    EXPECT_EQ(dataOf(2).gold(), 5);
+}
+
+TEST_F(Slots, AMuteCarriesOverToNewProfilesButNotToOldOnes)
+{
+    play(1);
+    play(2).setMusicMute(true);
+    EXPECT_THAT(shouted, ElementsAre("MuteSettingsUpdated"));
+    restart();
+
+    EXPECT_TRUE(plGlobalsT::get(key::profileManager)->appSettingsBlob().isTrue("music"));
+    EXPECT_FALSE(play(1).musicMute());
+    EXPECT_TRUE(play(2).musicMute());
+    EXPECT_TRUE(play(3).musicMute());
+    EXPECT_FALSE(play(3).soundFXMute());
+}
+
+TEST_F(Slots, AnEnemyIsAnnouncedOnceAndRememberedWithTheNextWrite)
+{
+    Profile& profile = play();
+    profile.seeBeast("Glider");
+    profile.seeBeast("Glider");
+    profile.seeTip("lead");
+    profile.setSkipBestiarys(true);
+    profile.seeBeast("Dirigible");
+    EXPECT_THAT(shouted, ElementsAre("AddBeastiaryPop Glider"));
+    EXPECT_TRUE(profile.beastSeen("Dirigible"));
+
+    Profile& later = playAfterRestart();
+    EXPECT_TRUE(later.beastSeen("Glider") && later.tipSeen("lead"));
+    EXPECT_FALSE(later.beastSeen("Dirigible"));
+}
+
+TEST_F(Slots, ADamagedStoreIsSetAsideAndTheOthersAreUntouched)
+{
+    play(2).giveLoot(5);
+    play(1).giveLoot(9);
+    const std::string neighbour = fileOf("test_profile2.json");
+    const std::string torn = fileOf("test_profile1.json").substr(0, 100);
+    saves.write("test_profile1.json", torn);
+
+    Profile& profile = playAfterRestart();
+    EXPECT_EQ(profile.getLoot(), 0);
+    EXPECT_TRUE(profile.purchaseSquad(0));
+    EXPECT_EQ(fileOf("test_profile1.json.unreadable"), torn);
+    EXPECT_EQ(fileOf("test_profile2.json"), neighbour);
+}
+
+TEST_F(Slots, AValueOfTheWrongKindReadsAsInANewSlot)
+{
+    const std::string slots[] = {
+        R"({"settings": 3, "purse": [], "progress": "x", "inventory": null, "info": true})",
+        R"({"settings": {"currentMapID": 4, "currentLevelID": {}, "currentCastleID": "x", "music": "no"},
+            "purse": {"gold": "lots"}, "progress": {"lootBadges": [], "levelBlob": {"0": {"1": {"won": 1}}}},
+            "info": {"tipsBlob": 2}, "inventory": {"squadsBlob": {"0": {"units": true}, "1": 7},
+            "castlesBlob": {"0": {"bar": {"0": "archers"}}}}})",
+    };
+    play();
+    for (const std::string& slot : slots) {
+        saves.write("test_profile1.json", slot);
+        Profile& profile = playAfterRestart();
+        EXPECT_EQ(dataOf(1).gold() + dataOf(1).badges(), 0);
+        EXPECT_EQ(profile.currentMapID() + "/" + profile.currentLevelID(), "0/1");
+        EXPECT_EQ(profile.currentCastleID(), 0);
+        EXPECT_EQ(profile.socketSquadID(0), noSquad);
+        EXPECT_EQ(profile.squadUnitsPurchased(0), 0);
+        EXPECT_FALSE(profile.levelWon("0", "1") || profile.musicMute() || profile.tipSeen("lead"));
+
+        profile.completeLevel("0", "1", true, 20, 65, 20);
+        EXPECT_EQ(profile.getBadges(), 3);
+    }
+
+    saves.write("test_profiles.json", R"({"profiles": [true], "appSettings": {"music": 1}})");
+    restart();
+    EXPECT_FALSE(inUse(1));
+    EXPECT_FALSE(play().musicMute());
+}
+
+TEST_F(Slots, HugeFiguresInAStoreSaturate)
+{
+    play();
+    saves.write("test_profile1.json", R"({"purse": {"gold": 1e300}, "progress": {"lootBadges": 1e300,
+        "timeBadges": 2147483647}, "inventory": {"squadsBlob": {"0": {"purchased": true, "units": 1e300}}}})");
+    Profile& profile = playAfterRestart();
+    profile.completeLevel("0", "1", true, 20, 65, 20);
+    profile.useLoot(-1);
+    EXPECT_EQ(profile.getLoot(), std::numeric_limits<int>::max());
+    EXPECT_EQ(profile.getBadges(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(profile.purchaseSquadUnit(0));
+}
+
+} // namespace
