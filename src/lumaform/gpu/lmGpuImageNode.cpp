@@ -1,0 +1,32 @@
+#include "lumaform/gpu/lmGpuImageNode.h"
+
+namespace {
+plAppLocal<std::optional<platform::Image>> blank;
+}
+
+platform::Image& lmGpuImageNode::image() const
+{
+    if (!image_ && !*blank)
+        blank->emplace();
+    return image_ ? *image_ : **blank;
+}
+
+void lmGpuImageNode::addImage(const platform::TextureFrame& frame, bool smoothed)
+{
+    if (!sprite())
+        return;
+    image_ = &sprite()->createChild<platform::Image>(frame);
+    filter(smoothed);
+    refresh();
+}
+
+void lmGpuImageNode::filter(bool smoothed)
+{
+    image().smoothing = smoothed ? platform::Smoothing::bilinear : platform::Smoothing::none;
+}
+
+void lmGpuImageNode::_recycle()
+{
+    image_ = nullptr;
+    Super::_recycle();
+}

@@ -1,0 +1,165 @@
+#include "lumaform/nodes/lmSceneNode.h"
+
+#include "lumaform/plSceneT.h"
+
+void lmSceneNode::setContent(std::unique_ptr<platform::DisplayObject> content)
+{
+    content_ = content.get();
+    ownedContent_ = std::move(content);
+}
+
+void lmSceneNode::borrowContent(platform::DisplayObject* content)
+{
+    content_ = content;
+    ownedContent_.reset();
+}
+
+lmSceneNode& lmSceneNode::setX(double x)
+{
+    x_ = x;
+    if (content_)
+        placeX();
+    return *this;
+}
+
+lmSceneNode& lmSceneNode::setY(double y)
+{
+    y_ = y;
+    if (content_)
+        placeY();
+    return *this;
+}
+
+lmSceneNode& lmSceneNode::setScaleX(double scale)
+{
+    scaleX_ = scale;
+    return write(&platform::DisplayObject::scaleX, scale).refresh();
+}
+
+lmSceneNode& lmSceneNode::setScaleY(double scale)
+{
+    scaleY_ = scale;
+    return write(&platform::DisplayObject::scaleY, scale).refresh();
+}
+
+lmSceneNode& lmSceneNode::setWidth(double width)
+{
+    if (content_)
+        content_->setWidth(width);
+    return refresh();
+}
+
+lmSceneNode& lmSceneNode::setHeight(double height)
+{
+    if (content_)
+        content_->setHeight(height);
+    return refresh();
+}
+
+lmSceneNode& lmSceneNode::center()
+{
+    centered_ = true;
+    return refresh();
+}
+
+lmSceneNode& lmSceneNode::refresh()
+{
+    return at(x_, y_);
+}
+
+lmSceneNode& lmSceneNode::attach(plName layerName)
+{
+    if (lmSceneNode* layer = findLayer(layerName))
+        return attach(*layer);
+    pl::fault("no layer", layerName, "for node", nid_);
+    return *this;
+}
+
+lmSceneNode& lmSceneNode::attach(lmSceneNode& parentNode)
+{
+    if (auto* container = dynamic_cast<platform::Container*>(parentNode.content_))
+        return attach(*container);
+    if (!parentNode.released())
+        pl::fault("node", parentNode.nid_, "cannot hold node", nid_);
+    return *this;
+}
+
+lmSceneNode& lmSceneNode::attach(platform::Container& container)
+{
+    if (content_)
+        container.addChild(*content_);
+    return *this;
+}
+
+lmSceneNode& lmSceneNode::bringToFront()
+{
+    return parent() ? attach(*parent()) : *this;
+}
+
+lmSceneNode& lmSceneNode::detach()
+{
+    if (content_)
+        content_->removeFromParent();
+    return *this;
+}
+
+platform::Point lmSceneNode::nodeOffset() const
+{
+    return tool_ ? tool_->nodeOffset_ : platform::Point{};
+}
+
+void lmSceneNode::placeX()
+{
+    content_->x = x_ + nodeOffset().x - (centered_ ? content_->width() / 2 : 0);
+}
+
+void lmSceneNode::placeY()
+{
+    content_->y = y_ + nodeOffset().y - (centered_ ? content_->height() / 2 : 0);
+}
+
+lmSceneNode* lmSceneNode::findLayer(plName name) const
+{
+    return lmScene::getLayer(name);
+}
+
+plElement* lmSceneNode::owner() const
+{
+    return tool_ ? tool_->element() : nullptr;
+}
+
+void lmSceneNode::_create()
+{
+    // A pooled node may have been moved after its release.
+    forgetPlace();
+    tool_ = creator()->as<plSceneT>();
+    Super::_create();
+}
+
+void lmSceneNode::_release()
+{
+    leaveTool();
+    Super::_release();
+    detach().dropContent();
+}
+
+void lmSceneNode::_recycle()
+{
+    leaveTool();
+    Super::_recycle();
+    detach().dropContent();
+}
+
+void lmSceneNode::leaveTool()
+{
+    if (plSceneT* tool = std::exchange(tool_, nullptr))
+        std::erase(tool->nodesWithIds_, this);
+    nid_ = {};
+    forgetPlace();
+}
+
+void lmSceneNode::forgetPlace()
+{
+    x_ = y_ = 0;
+    centered_ = false;
+}

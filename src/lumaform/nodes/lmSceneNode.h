@@ -1,0 +1,119 @@
+#pragma once
+
+#include "lumaform/Messages.h"
+#include "platform/display/Container.h"
+#include "playloom/plElement.h"
+
+#include <memory>
+
+/// One display object, its content, wrapped in an element. It stands at its own position plus its scene tool's node
+/// offset. While it has no content, as after its release, every operation on it is harmless.
+class lmSceneNode : public plElement {
+    PL_CLASS(lmSceneNode, plElement);
+
+public:
+    plName nid() const { return nid_; }
+
+    platform::DisplayObject* content() const { return content_; }
+    /// The new content is neither placed nor attached yet.
+    void setContent(std::unique_ptr<platform::DisplayObject> content);
+    platform::Container* parent() const { return content_ ? content_->parent() : nullptr; }
+
+    /// The position as it was given, before the offset and the centring.
+    double x() const { return x_; }
+    double y() const { return y_; }
+    lmSceneNode& setX(double x);
+    lmSceneNode& setY(double y);
+    lmSceneNode& at(double x, double y) { return setX(x).setY(y); }
+
+    /// The scale as it was last given. A negative one mirrors.
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    lmSceneNode& setScaleX(double scale);
+    lmSceneNode& setScaleY(double scale);
+    lmSceneNode& setScale(double scale) { return setScaleX(scale).setScaleY(scale); }
+
+    /// The unsigned size as drawn. Setting it stretches the content and leaves `scaleX` and `scaleY` alone.
+    double width() const { return content_ ? content_->width() : 0; }
+    double height() const { return content_ ? content_->height() : 0; }
+    lmSceneNode& setWidth(double width);
+    lmSceneNode& setHeight(double height);
+
+    /// Radians, clockwise.
+    double rotation() const { return content_ ? content_->rotation : 0; }
+    double alpha() const { return content_ ? content_->alpha : 0; }
+    bool visible() const { return content_ && content_->visible; }
+    lmSceneNode& setRotation(double radians) { return write(&platform::DisplayObject::rotation, radians); }
+    lmSceneNode& setAlpha(double alpha) { return write(&platform::DisplayObject::alpha, alpha); }
+    lmSceneNode& setVisible(bool visible) { return write(&platform::DisplayObject::visible, visible); }
+
+    /// From now on the position is that of the content's middle.
+    lmSceneNode& center();
+    virtual lmSceneNode& refresh();
+
+    /// Each puts the content on top of whatever its new parent holds, also when it was there already.
+    lmSceneNode& attach(plName layerName);
+    lmSceneNode& attach(lmSceneNode& parentNode);
+    lmSceneNode& attach(platform::Container& container);
+    lmSceneNode& bringToFront();
+    lmSceneNode& detach();
+
+protected:
+    template <class Content, class... Arguments>
+    Content& makeContent(Arguments&&... arguments)
+    {
+        setContent(std::make_unique<Content>(std::forward<Arguments>(arguments)...));
+        return static_cast<Content&>(*content_);
+    }
+
+    /// For content that is a managed object of this node's own making.
+    void borrowContent(platform::DisplayObject* content);
+    void dropContent() { borrowContent(nullptr); }
+
+    template <class Value>
+    lmSceneNode& write(Value platform::DisplayObject::*field, Value value)
+    {
+        if (content_)
+            content_->*field = value;
+        return *this;
+    }
+
+    bool centered() const { return centered_; }
+    platform::Point nodeOffset() const;
+
+    template <class... Parameters>
+    void callOwner(const plSelector<void(Parameters...)>& name, plArgument<Parameters>... arguments)
+    {
+        if (plElement* element = owner())
+            element->callMethod(name, arguments...);
+    }
+
+    /// Called only while there is content.
+    virtual void placeX();
+    virtual void placeY();
+    /// The layer of this node's own display list.
+    virtual lmSceneNode* findLayer(plName name) const;
+
+    void _create() override;
+    void _release() override;
+    void _recycle() override;
+
+private:
+    friend class plSceneT;
+
+    PL_METHOD(void, onUpdateOffset)() { refresh(); }
+    plElement* owner() const;
+    void leaveTool();
+    void forgetPlace();
+
+    /// Null for a layer.
+    plSceneT* tool_ = nullptr;
+    platform::DisplayObject* content_ = nullptr;
+    double x_ = 0;
+    double y_ = 0;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
+    bool centered_ = false;
+    plName nid_;
+    std::unique_ptr<platform::DisplayObject> ownedContent_;
+};
