@@ -1,5 +1,7 @@
 #include "playloom/plApp.h"
 
+#include "lumaform/lmGpuScene.h"
+#include "lumaform/lmScene.h"
 #include "platform/Clock.h"
 #include "playloom/core/plAppLocal.h"
 #include "playloom/core/plTime.h"
@@ -26,8 +28,9 @@ plApp::~plApp()
 
 void plApp::start()
 {
+    create<lmScene>();
     onSetup();
-    gpuReady();
+    create<lmGpuScene>();
 }
 
 void plApp::gpuReady()
