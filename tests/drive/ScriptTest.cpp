@@ -1,0 +1,53 @@
+#include "drive/Script.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+using namespace testing;
+
+namespace {
+
+/// The trace of the script, followed by its error if it has one.
+std::string run(const std::string& text)
+{
+    std::istringstream script(text);
+    std::ostringstream out;
+    drive::Driver driver({}, &out);
+    try {
+        drive::runScript(driver, script, out);
+    } catch (const drive::ScriptError& error) {
+        out << error.what();
+    }
+    return out.str();
+}
+
+TEST(Script, StopsAtABadLineAndNamesIt)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"jump 1 2", "there is no such step"},
+        {"tap 1", "an argument is missing"},
+        {"tap 1 2 3", "too many arguments"},
+        {"wait -5", "-5 is not a number that fits here"},
+        {"resize 0 nan", "0 is not a number that fits here"},
+        {"focus maybe", "the focus is either on or off"},
+        {"until Doomsday 100", "no Doomsday within 100 ms"},
+    };
+    for (const auto& [line, error] : cases)
+        EXPECT_THAT(run("# comment\n\n" + line + "\nwait 1"), EndsWith("line 3, \"" + line + "\": " + error));
+}
+
+TEST(Script, UntilHearsTheLastInputsOwnMessagesEachOnce)
+{
+    EXPECT_THAT(run("resize 640 480\nuntil RefreshScene 0\nuntil SceneResize 0\nuntil SceneResize 0"), HasSubstr("line 4"));
+}
+
+TEST(Script, PlaysAlikeEveryTime)
+{
+    const std::string script = "wait 8000\nkey 192\ntype conheight 7\nkey 13";
+    const std::string trace = run(script);
+    EXPECT_THAT(trace, EndsWith("    8000 log   con_height: 7\n"));
+    EXPECT_EQ(run(script), trace);
+}
+
+} // namespace
