@@ -184,5 +184,21 @@ TEST_F(ClassicList, TheFocusedFieldIsEditedByWholeCharactersWhileVisible)
     EXPECT_EQ(field.text(), "abc");
 }
 
+TEST_F(ClassicList, DraggingSelectsTextWhichTypingReplaces)
+{
+    const TextStyle sixUnitsWide{.fontName = "Courier New", .fontSize = 10, .hAlign = HAlign::left};
+    InputField& field = layer.createChild<InputField>(100, 20, sixUnitsWide);
+    stage.setFocus(&field);
+    input.typeText("drake");
+
+    input.mouseDown({25, 5});
+    input.mouseMove({5, 5});
+    input.mouseUp({5, 5});
+    EXPECT_EQ(stage.selectedText(), "rak");
+
+    input.typeText("un");
+    EXPECT_EQ(field.text(), "dune");
+}
+
 } // namespace
 } // namespace platform

@@ -94,7 +94,7 @@ double Font::widthOfWord(std::string_view word)
 void Font::paint(const std::string& line, double sizePixels, Pixels& target, Point corner)
 {
     TTF_Font* const face = faces_->painting.get();
-    const int points = std::max(pointsPerPixel, static_cast<int>(std::lround(sizePixels * pointsPerPixel)));
+    const int points = std::max(pointsPerPixel, static_cast<int>(sizePixels * pointsPerPixel));
     if (std::exchange(faces_->paintingPoints, points) != points)
         TTF_SetFontSizeDPI(face, points, paintingDpi, paintingDpi);
 

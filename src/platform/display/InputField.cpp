@@ -1,6 +1,5 @@
 #include "platform/display/InputField.h"
 
-#include "platform/display/Font.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Utf8.h"
 
@@ -19,7 +18,7 @@ TextStyle onOneLine(TextStyle style)
 } // namespace
 
 InputField::InputField(double boxWidth, double boxHeight, TextStyle style)
-    : TextField(boxWidth, boxHeight, {}, onOneLine(std::move(style)))
+    : SelectableField(boxWidth, boxHeight, onOneLine(std::move(style)))
 {
 }
 
@@ -27,26 +26,25 @@ void InputField::type(std::string_view utf8)
 {
     std::string accepted(utf8);
     std::erase_if(accepted,
-                  [&](char c) { return c == '\n' || c == '\r' || refusedCharacters.find(c) != accepted.npos; });
-    replace(caret(), caret(), accepted);
+                  [&](char c) { return static_cast<unsigned char>(c) < ' ' || refusedCharacters.find(c) != accepted.npos; });
+    const auto [from, to] = selectionIn(0);
+    replace(from, to, accepted);
 }
 
 void InputField::pressKey(int code)
 {
+    const auto [from, to] = selectionIn(0);
     switch (code) {
     case key::backspace:
-        return replace(utf8::previous(text(), caret()), caret(), {});
+        return replace(from < to ? from : utf8::previous(text(), from), to, {});
     case key::del:
-        return replace(caret(), utf8::next(text(), caret()), {});
+        return replace(from, from < to ? to : utf8::next(text(), to), {});
     case key::left:
-        caret_ = utf8::previous(text(), caret());
-        return;
+        return moveCaret({0, utf8::previous(text(), caret())});
     case key::right:
-        caret_ = utf8::next(text(), caret());
-        return;
+        return moveCaret({0, utf8::next(text(), caret())});
     case key::home:
-        caret_ = 0;
-        return;
+        return moveCaret({});
     case key::end:
         return moveCaretToEnd();
     }
@@ -54,21 +52,21 @@ void InputField::pressKey(int code)
 
 std::size_t InputField::caret() const
 {
-    return std::min(caret_, text().size());
+    return std::min(head().offset, text().size());
 }
 
 void InputField::replace(std::size_t from, std::size_t to, std::string_view with)
 {
+    from = std::min(from, text().size());
     setText(std::string(text()).replace(from, to - from, with));
-    caret_ = from + with.size();
+    moveCaret({0, from + with.size()});
 }
 
 void InputField::paint(Renderer& renderer, const DrawState& state)
 {
-    TextField::paint(renderer, state);
+    SelectableField::paint(renderer, state);
     const Point corner = lineOrigin(0);
-    const double before = Font::of(style()).widthOf(std::string_view(text()).substr(0, caret())) * layout().fontSize;
-    renderer.fillRect({corner.x + before, corner.y, 1, layout().lineHeight}, state, style().color);
+    renderer.fillRect({corner.x + widthUpTo({0, caret()}), corner.y, 1, layout().lineHeight}, state, style().color);
 }
 
 } // namespace platform

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/display/TextField.h"
+#include "platform/display/SelectableField.h"
 
 namespace platform {
 
 /// One line that the player edits while it has the stage's focus.
-class InputField : public TextField {
+class InputField : public SelectableField {
 public:
     InputField(double boxWidth, double boxHeight, TextStyle style = {});
 
     /// ASCII characters that cannot be typed into it.
     std::string refusedCharacters;
 
-    void moveCaretToEnd() { caret_ = text().size(); }
+    void moveCaretToEnd() { moveCaret({0, text().size()}); }
 
     /// What the stage passes on from the keyboard.
     void type(std::string_view utf8);
@@ -24,8 +24,6 @@ protected:
 private:
     std::size_t caret() const;
     void replace(std::size_t from, std::size_t to, std::string_view with);
-
-    std::size_t caret_ = 0;
 };
 
 } // namespace platform

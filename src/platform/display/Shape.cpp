@@ -148,9 +148,12 @@ Rgba Shape::colorAt(Point point, double scale) const
     if (shadow_) {
         const Point caster{point.x - shadow_->offset.x, point.y - shadow_->offset.y};
         double shade = 0;
-        for (const Figure& figure : figures_)
+        double hidden = 0; // Left out under the figures, where it would turn a translucent one grey.
+        for (const Figure& figure : figures_) {
             shade = std::max(shade, figure.fill.alpha * coverage(figure.distance(caster), pixel + 2 * shadow_->blur));
-        paint.cover(shadow_->color, shadow_->alpha * shade);
+            hidden = std::max(hidden, coverage(figure.distance(point), pixel));
+        }
+        paint.cover(shadow_->color, shadow_->alpha * shade * (1 - hidden));
     }
     for (const Figure& figure : figures_) {
         const double distance = figure.distance(point);

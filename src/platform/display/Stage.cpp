@@ -4,11 +4,13 @@
 
 namespace platform {
 
+Stage::Stage(int width, int height) : stageWidth_(width), stageHeight_(height) {}
+
 InputField* Stage::focus() const
 {
     for (const DisplayObject* object = focus_.get(); object && object->visible; object = object->parent()) {
         if (object == this)
-            return static_cast<InputField*>(focus_.get());
+            return focus_.get();
     }
     return nullptr;
 }
@@ -16,6 +18,16 @@ InputField* Stage::focus() const
 void Stage::setFocus(InputField* field)
 {
     focus_ = field;
+}
+
+std::string Stage::selectedText() const
+{
+    return selectionOwner_ ? selectionOwner_->selectedText() : "";
+}
+
+void Stage::setSelectionOwner(SelectableField* field)
+{
+    selectionOwner_ = field;
 }
 
 void Stage::resize(int width, int height)

@@ -7,12 +7,13 @@
 namespace platform {
 
 class InputField;
+class SelectableField;
 
 /// The root of the classic display list, drawn over the GPU list. One unit is one pixel of the window, counted from its
 /// top left. Input that hits nothing else goes to the stage itself.
 class Stage final : public Container {
 public:
-    Stage(int width, int height) : stageWidth_(width), stageHeight_(height) {}
+    Stage(int width, int height);
 
     int stageWidth() const { return stageWidth_; }
     int stageHeight() const { return stageHeight_; }
@@ -28,6 +29,10 @@ public:
     InputField* focus() const;
     void setFocus(InputField* field);
 
+    /// What is selected in the field that the mouse was last pressed in.
+    std::string selectedText() const;
+    void setSelectionOwner(SelectableField* field);
+
     Signal<> resized;
     Signal<std::string_view, std::string_view> orientationChanged; ///< From, to.
     Signal<int> keyDown;                                           ///< A code of `platform::key`.
@@ -40,7 +45,8 @@ private:
     int stageWidth_;
     int stageHeight_;
     Point pointer_;
-    Watch<DisplayObject> focus_;
+    Watch<InputField> focus_;
+    Watch<SelectableField> selectionOwner_;
 };
 
 } // namespace platform

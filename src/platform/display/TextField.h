@@ -45,6 +45,7 @@ public:
 
 protected:
     Rect box() const;
+    std::span<const TextLayout::Line> visibleLines() const;
 
     /// The top left corner of a line, counted from the first visible one.
     Point lineOrigin(std::size_t index) const;
@@ -55,7 +56,6 @@ protected:
 private:
     void invalidate();
     int linesThatFit() const;
-    std::span<const TextLayout::Line> visibleLines() const;
 
     std::string text_;
     TextStyle style_;

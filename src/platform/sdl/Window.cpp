@@ -66,6 +66,15 @@ int keyCodeOf(const SDL_Keysym& pressed)
     return pressed.sym > 0 && pressed.sym < 128 && SDL_isalnum(pressed.sym) ? SDL_toupper(pressed.sym) : 0;
 }
 
+void forwardKey(const SDL_Keysym& pressed, Host& host)
+{
+    const bool copies = pressed.sym == SDLK_c && (pressed.mod & KMOD_CTRL);
+    if (const std::string selected = copies ? host.stage().selectedText() : ""; !selected.empty())
+        SDL_SetClipboardText(selected.c_str());
+    if (const int code = keyCodeOf(pressed))
+        host.input().keyDown(code);
+}
+
 } // namespace
 
 Window::Window(const std::string& title, int width, int height)
@@ -129,8 +138,7 @@ void Window::forward(const SDL_Event& event, Host& host)
     case SDL_TEXTINPUT:
         return host.input().typeText(event.text.text);
     case SDL_KEYDOWN:
-        if (const int code = keyCodeOf(event.key.keysym))
-            host.input().keyDown(code);
+        return forwardKey(event.key.keysym, host);
     }
 }
 

@@ -44,7 +44,7 @@ private:
     void execute();
     void recall(std::size_t historyIndex);
 
-    platform::TextField& log_ = createChild<platform::TextField>();
+    platform::TextField& log_ = createChild<platform::SelectableField>(0, 0);
     platform::TextField& prompt_ = createChild<platform::TextField>("> ");
     platform::InputField& input_ = createChild<platform::InputField>(0, 0);
     plConsoleFont look_;
