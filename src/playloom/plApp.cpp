@@ -2,9 +2,11 @@
 
 #include "lumaform/lmGpuScene.h"
 #include "lumaform/lmScene.h"
-#include "platform/Clock.h"
+#include "platform/Host.h"
 #include "playloom/core/plAppLocal.h"
 #include "playloom/core/plTime.h"
+#include "playloom/debug/plConsole.h"
+#include "playloom/externals/ServiceHooks.h"
 
 #include <stdexcept>
 
@@ -14,6 +16,7 @@ plApp::plApp()
         throw std::logic_error("multiple plApps created");
     that_ = this;
     platform::setAfterEvent(plFactory::freeReleasedObjects);
+    platformWarnings_ = platform::Host::current().warned.connect([](const std::string& line) { pl::log(line); });
     plTime::start();
 }
 
@@ -29,7 +32,11 @@ plApp::~plApp()
 void plApp::start()
 {
     create<lmScene>();
+    create<plConsole>();
     onSetup();
+    auto& errand = create<plElement>();
+    errand.testFlight().takeOff();
+    errand.release();
     create<lmGpuScene>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Signal.h"
 #include "playloom/plObject.h"
 
 /// The application root. It starts the clocks and the scenes, and owns whatever has no other owner. There is one at
@@ -33,4 +34,6 @@ protected:
 
 private:
     static inline plApp* that_ = nullptr;
+
+    platform::Subscription platformWarnings_;
 };

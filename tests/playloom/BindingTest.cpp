@@ -2,7 +2,7 @@
 #include "playloom/tools/helpers/plTip.h"
 #include "playloom/tools/plTouchT.h"
 #include "playloom/tools/plWireframeT.h"
-#include "support/EngineTest.h"
+#include "support/SceneTest.h"
 
 using namespace testing;
 
@@ -31,10 +31,9 @@ private:
     }
 };
 
-struct Bindings : EngineTest {
+struct Bindings : SceneTest {
     lmShapeNode& createArea()
     {
-        app.start();
         plSceneT::createLayerNode("input").enableInput();
         return panel.scene().createShapeNode().asRect(100).setAlpha(0).attach("input");
     }
@@ -135,7 +134,7 @@ TEST_F(Bindings, ATipFadesInBesideThePointerAndGoesWhenItLeaves)
 
 TEST_F(Bindings, AWireframeIsNamedAfterItsElementAndOnlyItsButtonsTakeInput)
 {
-    EXPECT_EQ(&panel.wire().area(), panel.scene().get("Panel_area"));
+    EXPECT_EQ(panel.wire().area().nid().text(), "Panel_area");
     EXPECT_EQ(plWireframeT::screenRect(), (platform::Rect{-512, -384, 1024, 768}));
     panel.wire().button(10, 10);
     panel.wire().signal(plWireframeT::RED, 15, 15);

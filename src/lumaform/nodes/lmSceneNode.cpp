@@ -84,6 +84,12 @@ lmSceneNode& lmSceneNode::attach(lmSceneNode& parentNode)
     return *this;
 }
 
+void lmSceneNode::addChild(platform::DisplayObject& child)
+{
+    if (auto* container = dynamic_cast<platform::Container*>(content_))
+        container->addChild(child);
+}
+
 lmSceneNode& lmSceneNode::attach(platform::Container& container)
 {
     if (content_)

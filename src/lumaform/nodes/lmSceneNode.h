@@ -58,6 +58,9 @@ public:
     lmSceneNode& bringToFront();
     lmSceneNode& detach();
 
+    /// Shows a display object that is no node on top of the content, which must be a container. It is not owned.
+    void addChild(platform::DisplayObject& child);
+
 protected:
     template <class Content, class... Arguments>
     Content& makeContent(Arguments&&... arguments)
