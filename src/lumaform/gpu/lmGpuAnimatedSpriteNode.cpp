@@ -24,6 +24,7 @@ void lmGpuAnimatedSpriteNode::onCreate()
 
 void lmGpuAnimatedSpriteNode::reset()
 {
+    playback_.reset();
     run_ = {};
     smoothingOverride_.reset();
     animations_.clear();
@@ -103,8 +104,7 @@ lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::gotoAndStop(plName name, doubl
 
 lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::stop()
 {
-    setPlaying(false);
-    run_.resumes = false;
+    playback_.stop();
     return *this;
 }
 
@@ -138,7 +138,7 @@ lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::start(bool loop, bool reversed
     fitToPlayhead();
     run_.loop = loop;
     run_.reversed = reversed;
-    setPlaying(true);
+    playback_.play();
     return *this;
 }
 
@@ -225,26 +225,4 @@ lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::smooth(bool on)
 void lmGpuAnimatedSpriteNode::updateSmoothing()
 {
     filter(smoothingOverride_.value_or(run_.animation && run_.animation->smooth));
-}
-
-void lmGpuAnimatedSpriteNode::setPlaying(bool playing)
-{
-    if (std::exchange(run_.playing, playing) == playing)
-        return;
-    if (playing)
-        $activate("animate");
-    else
-        $deactivate("animate");
-}
-
-void lmGpuAnimatedSpriteNode::onPause()
-{
-    run_.resumes = run_.playing;
-    setPlaying(false);
-}
-
-void lmGpuAnimatedSpriteNode::onResume()
-{
-    if (std::exchange(run_.resumes, false))
-        setPlaying(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lumaform/gpu/lmGpuImageNode.h"
+#include "lumaform/gpu/lmPlayback.h"
 #include "lumaform/gpu/plGpuAnimation.h"
 
 #include <optional>
@@ -42,7 +43,7 @@ public:
     /// Frames since the start of the run, also when it goes backwards.
     int currentFrame() const { return run_.playhead; }
     int totalFrames() const { return run_.totalFrames; }
-    bool playing() const { return run_.playing; }
+    bool playing() const { return playback_.playing(); }
 
     /// The frame rate of the current animation. Without one it is 0 and cannot be set.
     double fps() const { return run_.animation ? run_.animation->fps : 0; }
@@ -66,10 +67,8 @@ private:
         double elapsedMs = 0;
         int totalFrames = 0;
         int playhead = 0;
-        bool playing = false;
         bool loop = false;
         bool reversed = false;
-        bool resumes = false;
     };
 
     plGpuAnimation* find(plName name) const;
@@ -83,15 +82,15 @@ private:
     void showFrame(int frame);
     void updateBitmap();
     void passLastFrame();
-    void setPlaying(bool playing);
     void reset();
 
     PL_METHOD(void, $animate_onUpdate)();
     void onCreate() override;
-    void onPause() override;
-    void onResume() override;
+    void onPause() override { playback_.pause(); }
+    void onResume() override { playback_.resume(); }
     void onRecycle() override { reset(); }
 
+    lmPlayback playback_{*this, "animate"};
     Run run_;
     std::optional<bool> smoothingOverride_;
     std::vector<Entry> animations_;

@@ -2,8 +2,6 @@
 
 #include "lumaform/FrameClock.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <numbers>
 
@@ -18,19 +16,14 @@ lmGpuMotionPathSpriteNode& lmGpuMotionPathSpriteNode::usingTextureFromLibraryAtl
     return *this;
 }
 
-lmGpuMotionPathSpriteNode& lmGpuMotionPathSpriteNode::usingMotion(std::string_view description, plName name)
+lmGpuMotionPathSpriteNode& lmGpuMotionPathSpriteNode::usingMotion(const plXml& description, plName name)
 {
-    pugi::xml_document document;
-    if (!document.load_buffer(description.data(), description.size())) {
-        pl::fault("motion", name, "is not well-formed");
-        return *this;
-    }
-
-    Motion motion{.duration = document.select_node("//@duration").attribute().as_int()};
-    for (const pugi::xpath_node& found : document.select_nodes("//frame")) {
-        const pugi::xml_node frame = found.node();
-        if (const auto degrees = pl::parseNumber(frame.attribute("rotation").value()))
-            motion.radiansByFrame.emplace(frame.attribute("index").as_int(), *degrees * std::numbers::pi / 180);
+    Motion motion{.duration = description.whole("duration")};
+    for (const plXml& element : description.descendants()) {
+        if (motion.duration == 0)
+            motion.duration = element.whole("duration");
+        if (element.name() == "frame" && element.has("rotation"))
+            motion.radiansByFrame.emplace(element.whole("index"), element.number("rotation") * std::numbers::pi / 180);
     }
     motions_[name] = std::move(motion);
     return *this;
@@ -45,14 +38,13 @@ lmGpuMotionPathSpriteNode& lmGpuMotionPathSpriteNode::play(plName name, bool loo
     run_.elapsedMs = 0;
     run_.loop = loop;
     showFrame(0);
-    setPlaying(true);
+    playback_.play();
     return *this;
 }
 
 lmGpuMotionPathSpriteNode& lmGpuMotionPathSpriteNode::stop()
 {
-    setPlaying(false);
-    run_.resumes = false;
+    playback_.stop();
     return setRotation(0);
 }
 
@@ -74,30 +66,9 @@ void lmGpuMotionPathSpriteNode::showFrame(int frame)
         setRotation(angle->second);
 }
 
-void lmGpuMotionPathSpriteNode::setPlaying(bool playing)
-{
-    if (std::exchange(run_.playing, playing) == playing)
-        return;
-    if (playing)
-        $activate("motion");
-    else
-        $deactivate("motion");
-}
-
-void lmGpuMotionPathSpriteNode::onPause()
-{
-    run_.resumes = run_.playing;
-    setPlaying(false);
-}
-
-void lmGpuMotionPathSpriteNode::onResume()
-{
-    if (std::exchange(run_.resumes, false))
-        setPlaying(true);
-}
-
 void lmGpuMotionPathSpriteNode::onRecycle()
 {
+    playback_.reset();
     run_ = {};
     motions_.clear();
     Super::onRecycle();

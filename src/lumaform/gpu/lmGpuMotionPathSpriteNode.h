@@ -1,6 +1,8 @@
 #pragma once
 
 #include "lumaform/gpu/lmGpuSpriteNode.h"
+#include "lumaform/gpu/lmPlayback.h"
+#include "playloom/utils/plXml.h"
 
 #include <map>
 #include <unordered_map>
@@ -15,7 +17,7 @@ class lmGpuMotionPathSpriteNode : public lmChained<lmGpuMotionPathSpriteNode, lm
 
 public:
     Self& usingTextureFromLibraryAtlas(std::string_view atlasId, std::string_view frameName);
-    Self& usingMotion(std::string_view description, plName name);
+    Self& usingMotion(const plXml& description, plName name);
 
     /// A single run holds its last frame and never ends.
     Self& play(plName name, bool loop = true);
@@ -23,7 +25,7 @@ public:
     Self& stop();
 
     int currentFrame() const { return run_.frame; }
-    bool playing() const { return run_.playing; }
+    bool playing() const { return playback_.playing(); }
 
 private:
     struct Motion {
@@ -35,19 +37,17 @@ private:
         const Motion* motion = nullptr;
         double elapsedMs = 0;
         int frame = -1;
-        bool playing = false;
         bool loop = false;
-        bool resumes = false;
     };
 
     void showFrame(int frame);
-    void setPlaying(bool playing);
 
     PL_METHOD(void, $motion_onUpdate)();
-    void onPause() override;
-    void onResume() override;
+    void onPause() override { playback_.pause(); }
+    void onResume() override { playback_.resume(); }
     void onRecycle() override;
 
+    lmPlayback playback_{*this, "motion"};
     Run run_;
     std::unordered_map<plName, Motion> motions_;
 };

@@ -3,6 +3,7 @@
 #include "lumaform/Messages.h"
 #include "lumaform/textures/lmFrameSequence.h"
 #include "platform/display/TextureAtlas.h"
+#include "playloom/utils/plXml.h"
 
 #include <string>
 #include <string_view>
@@ -36,15 +37,15 @@ public:
     lmGpuTextureLibrary() = delete;
 
     /// Registers every atlas of the texture list with the file type and size that the pipeline prefers on the
-    /// platform, and requests those marked `auto`. Both descriptions are XML texts.
-    static void loadLibrary(std::string_view pipeline, std::string_view textureList, std::string_view platformId,
+    /// platform, and requests those marked `auto`.
+    static void loadLibrary(const plXml& pipeline, const plXml& textureList, std::string_view platformId,
                             bool loadAll = false);
 
     /// The first registration of an id holds.
     static void addTextureAtlasPath(std::string_view stem, std::string_view id, const lmTextureOptions& options = {});
     static void addTexturePath(std::string_view stem, std::string_view id, const lmTextureOptions& options = {});
 
-    /// For what is built into the program, as from `Bitmap::fromFile` and `readFile`. Such an entry exists as soon as
+    /// For what is built into the program, so that no file has to be waited for. Such an entry exists as soon as
     /// `loadTexture` returns.
     static void addEmbededTextureAtlas(platform::Result<platform::Bitmap> bitmap,
                                        platform::Result<std::string> description, std::string_view id,
