@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Messages.h"
+#include "lumaform/Messages.h"
 
 /// The names of the layers, each group from front to back. The battlefield and the layers whose names begin with
 /// "hs_" are scaled to fit the screen's width, the others to fit its height.
@@ -71,6 +72,10 @@ public:
     /// How much of a height-fit layer is on screen, in design units: 2048 at 4:3, more on wider screens.
     static double visibleWidth();
 
+    /// Switches the controls of the screen, its navigation bar and the battlefield on or off. Those of cards stay on.
+    static void setScreenInput(bool on);
+
 private:
     void onCreate() override;
+    PL_METHOD(void, onSceneResize)();
 };

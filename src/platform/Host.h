@@ -64,6 +64,9 @@ public:
     /// The game would like to end. Whoever runs the host decides whether it does.
     Signal<> quitRequested;
 
+    /// The game cannot go on, for the reason given. Whoever runs the host ends it.
+    Signal<const std::string&> failed;
+
     /// Trouble that the platform got past by itself: a store that could not be written, a sound that is missing.
     Signal<const std::string&> warned;
 

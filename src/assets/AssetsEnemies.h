@@ -1,0 +1,16 @@
+#pragma once
+
+#include "assets/RequireBuiltIn.h"
+
+/// What the battlefield's creatures have built in. None of it needs registering.
+namespace AssetsEnemies {
+
+inline void link() {}
+
+/// How the fortress rocks on the walking drake, as a motion-path node reads it.
+inline std::string_view castleRock()
+{
+    return requireBuiltIn("castleRock.xml");
+}
+
+} // namespace AssetsEnemies

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Messages.h"
+#include "lumaform/plSceneT.h"
+#include "playloom/utils/plXml.h"
+
+#include <string>
+#include <vector>
+
+/// The landscape behind the battle and the war room: rows of wide tiles, each scrolling at its own share of the
+/// level's speed. Every `ChangeBackground` leads to a `BackgroundSetup`, once the art is in place.
+class Background : public plElement {
+    PL_CLASS(Background, plElement);
+
+private:
+    struct Tile {
+        lmGpuSpriteNode* node;
+        double shareOfSpeed;
+    };
+
+    void onCreate() override;
+    PL_METHOD(void, onChangeBackground)(std::string_view id);
+    PL_METHOD(void, onTextureCreationComplete)(plName report);
+
+    PL_METHOD(void, onStartPlay)() { $activate("scroll"); }
+    PL_METHOD(void, onResumePlay)() { $activate("scroll"); }
+    PL_METHOD(void, onEndGame)() { $activate("scroll"); }
+    PL_METHOD(void, onPausePlay)() { $deactivate("scroll"); }
+    PL_METHOD(void, onWarroomCreatureStopped)() { $deactivate("scroll"); }
+    PL_METHOD(void, $scroll_onUpdate)();
+
+    void load(std::string_view id);
+    void buildRow(const plXml& row, std::size_t rowIndex);
+    void cleanUp();
+
+    /// Kept while another loads.
+    std::string currentID_;
+    /// Kept once it is built.
+    std::string loadingID_;
+    std::vector<Tile> tiles_;
+};

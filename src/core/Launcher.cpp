@@ -1,0 +1,19 @@
+#include "core/Launcher.h"
+
+#include "core/Scene.h"
+#include "core/Settings.h"
+#include "core/flow/Flow.h"
+#include "core/profile/ProfileManager.h"
+#include "core/sound/SoundLibrary.h"
+#include "playloom/pl.h"
+
+void Launcher::onCreate()
+{
+    // Each needs those before it. This is also the order in which they hear a shout.
+    pl::create<Scene>();
+    pl::create<Settings>();
+    pl::create<ProfileManager>();
+    pl::create<SoundLibrary>();
+    pl::create<Flow>();
+    release();
+}

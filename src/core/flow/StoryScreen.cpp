@@ -1,0 +1,112 @@
+#include "core/flow/StoryScreen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double fadeSeconds = 0.5;
+constexpr double buttonSlideSeconds = 0.5;
+constexpr double pageSlideSeconds = 1;
+constexpr Widget::Size buttonSizeWithoutArt{420, 230};
+
+} // namespace
+
+void StoryScreen::setup(const plXml& story)
+{
+    for (const plXml& page : story.children("page"))
+        lmGpuTextureLibrary::loadTexture(pages_.emplace_back(page["content"]).text("atlas"));
+    lmGpuTextureLibrary::reportOnComplete("story");
+}
+
+void StoryScreen::onRelease()
+{
+    for (const plXml& page : pages_)
+        lmGpuTextureLibrary::unloadTexture(page.text("atlas"));
+}
+
+void StoryScreen::onTextureCreationComplete(plName report)
+{
+    if (report != "story")
+        return;
+    story_ = &scene().createGpuTransformNode("story").attach(layer::loading);
+    tween().add(*story_, "fade").alpha(0, 1, fadeSeconds);
+    buildPages();
+    buildButton();
+    slideToPage();
+}
+
+void StoryScreen::buildPages()
+{
+    auto& middle = scene().createGpuTransformNode("middle").attach(*story_);
+    pin(middle, Side::middle);
+    strip_ = &scene().createGpuTransformNode("strip").attach(middle);
+    tween().add(*strip_, "turn");
+
+    pageSpacing_ = Scene::visibleWidth();
+    const double gapWidth = std::max(0.0, pageSpacing_ - Scene::SCENE_WIDTH);
+    double x = 0;
+    for (const plXml& page : pages_) {
+        if (auto* content = pictureIfLoaded(page.text("atlas"), page.text()))
+            content->center().at(x, Scene::SCENE_HEIGHT / 2).attach(*strip_);
+        auto& gap = picture("loadload", "loadscreen").smooth(false).attach(*strip_);
+        gap.at(x + Scene::SCENE_WIDTH / 2, 0).setWidth(gapWidth).setHeight(Scene::SCENE_HEIGHT * 2);
+        x += pageSpacing_;
+    }
+}
+
+void StoryScreen::buildButton()
+{
+    Size size = buttonSizeWithoutArt;
+    if (lmGpuTextureLibrary::hasAnimation("HUDTop", "Forward_Loading")) {
+        auto& corner = scene().createGpuTransformNode("corner").at(0, Scene::SCENE_HEIGHT).attach(*story_);
+        pin(corner, Side::right);
+        buttonArt_ = &looks("HUDTop", {{"Load", "Forward_Loading"}, {"Continue", "Forward_Continue"}}).attach(corner);
+        size = {buttonArt_->width(), buttonArt_->height()};
+        tween().add(*buttonArt_, "button").x(0, -size.width, buttonSlideSeconds).y(0, -size.height, buttonSlideSeconds);
+    } else {
+        log("the story has no picture for its button");
+    }
+    buttonArea_ = button("continueHit", size).at(-size.width, Scene::SCENE_HEIGHT - size.height).input;
+    pin(*buttonArea_, Side::right);
+}
+
+void StoryScreen::slideToPage()
+{
+    buttonArea_->setVisible(false);
+    tween().get("turn")->x(strip_->x(), -pageSpacing_ * static_cast<double>(currentPage_), pageSlideSeconds);
+}
+
+void StoryScreen::onShowContinue()
+{
+    if (buttonArt_)
+        buttonArt_->gotoAndStop("Continue");
+    if (buttonArea_)
+        buttonArea_->attach(layer::input_pop);
+}
+
+void StoryScreen::interaction(const plInputBinding&, const plInputEvent&)
+{
+    playTapSound();
+    if (++currentPage_ < pages_.size())
+        return slideToPage();
+    buttonArea_->setVisible(false);
+    shout(msg::ContinueRequest);
+}
+
+void StoryScreen::onStoryTransitionOut()
+{
+    tween().get("fade")->alpha(1, 0, fadeSeconds);
+}
+
+void StoryScreen::onTweenEnd(const plTweenEnd& end)
+{
+    if (end.name == "turn") {
+        buttonArea_->setVisible(true);
+    } else if (end.name == "fade" && end.tween.to == 1) {
+        shout(msg::ExtraneousAssetsLoaded);
+    } else if (end.name == "fade") {
+        Scene::setScreenInput(true);
+        shout(msg::StoryEnd);
+        release();
+    }
+}

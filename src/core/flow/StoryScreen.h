@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/ui/Widget.h"
+#include "playloom/utils/plXml.h"
+
+/// The pages of a story, over the curtain. The first shows while the next screen loads; then the button in the corner
+/// turns them, and after the last the story fades away and releases itself.
+class StoryScreen : public Widget {
+    PL_CLASS(StoryScreen, Widget);
+
+public:
+    void setup(const plXml& story);
+
+private:
+    void onCreate() override { listen(); }
+    void onRelease() override;
+    PL_METHOD(void, onTextureCreationComplete)(plName report);
+    PL_METHOD(void, onShowContinue)();
+    PL_METHOD(void, onStoryTransitionOut)();
+    PL_METHOD(void, onTweenEnd)(const plTweenEnd& end);
+    void interaction(const plInputBinding& binding, const plInputEvent& event) override;
+
+    void buildPages();
+    void buildButton();
+    void slideToPage();
+
+    /// The `content` of each page: an atlas and a frame.
+    std::vector<plXml> pages_;
+    std::size_t currentPage_ = 0;
+    double pageSpacing_ = 0;
+    lmGpuSceneNode* story_ = nullptr;
+    lmGpuSceneNode* strip_ = nullptr;
+    /// Null when its atlas is missing. The corner can still be pressed.
+    lmGpuAnimatedSpriteNode* buttonArt_ = nullptr;
+    lmSceneNode* buttonArea_ = nullptr;
+};

@@ -1,0 +1,47 @@
+#include "core/sound/AppMusicPlayer.h"
+
+#include "core/SoundLayers.h"
+#include "core/flow/ScreenId.h"
+#include "core/profile/Profile.h"
+#include "playloom/tools/plSoundT.h"
+
+namespace {
+
+constexpr double musicVolume = 0.5;
+
+constexpr struct {
+    plName screen;
+    plName state;
+} menuMusic[] = {
+    {screenId::ProfileSelect, "profile"}, {screenId::MapRoom, "profile"}, {screenId::WarRoom, "warRoom"},
+    {screenId::Retreat, "retreat"},       {screenId::Loss, "loss"},       {screenId::Victory, "victory"},
+};
+
+plName battleMusic()
+{
+    Profile* profile = Profile::current();
+    const std::string_view background = profile ? profile->mapXML(profile->currentMapID()).background() : "";
+    if (background == "forestV1")
+        return "forestGameMusic";
+    if (background == "volcanoV1")
+        return "volcanoGameMusic";
+    return "desertGameMusic";
+}
+
+} // namespace
+
+void AppMusicPlayer::playScreenMusic(plName screen)
+{
+    if (screen == screenId::PlayLoader)
+        $activate(battleMusic());
+    for (const auto& music : menuMusic)
+        if (music.screen == screen)
+            $activate(music.state);
+}
+
+void AppMusicPlayer::playTrack(plName id, Repeat repeat)
+{
+    sound().stop();
+    if (plSound* track = sound().play(id, repeat == Repeat::forever, soundLayer::music))
+        track->setVolume(musicVolume);
+}

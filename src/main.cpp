@@ -1,0 +1,40 @@
+#include "platform/WindowHost.h"
+#include "tz_android.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+namespace {
+
+int fail(std::string_view reason)
+{
+    std::cerr << "tessarind: " << reason << '\n';
+    return EXIT_FAILURE;
+}
+
+int play()
+{
+    int status = EXIT_SUCCESS;
+    platform::WindowHost host({.title = "Tessarind", .organisation = "Kelvorn", .application = "Tessarind"});
+    const auto failures = host.failed.connect([&](const std::string& reason) {
+        status = fail(reason);
+        host.stop();
+    });
+
+    tz_android game;
+    game.start();
+    host.run();
+    return status;
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        return play();
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    }
+}
