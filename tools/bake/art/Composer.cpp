@@ -10,8 +10,6 @@
 namespace bake {
 namespace {
 
-constexpr double vanishing = 1e-3;
-
 /// Whether the option is read by a line of this kind for itself.
 bool isOwnOption(const Line& line, std::string_view name)
 {

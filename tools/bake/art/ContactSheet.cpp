@@ -25,13 +25,15 @@ struct Strip {
         return first.animated ? fmt::format("{} {}", atlas->id(), first.line->name()) : first.name;
     }
 
-    /// What any of its frames covers, and the anchor.
+    /// What any of its frames covers, and the anchor unless that is merely the corner.
     Rect extent() const
     {
         const Picture& first = pictures.front();
         Rect area;
         for (const Picture& picture : pictures)
             area = area.joined(picture.image.inkBounds());
+        if (first.anchor == Point() && !area.empty())
+            return area;
         const int x = std::clamp(int(first.anchor.real()), 0, first.image.width() - 1);
         const int y = std::clamp(int(first.anchor.imag()), 0, first.image.height() - 1);
         return area.joined({x, y, 1, 1});

@@ -142,7 +142,7 @@ std::string Image::png() const
 
 std::string Image::dds() const
 {
-    constexpr int method = squish::kDxt5 | squish::kColourRangeFit;
+    constexpr int method = squish::kDxt5 | squish::kColourClusterFit;
     const auto blockBytes = static_cast<std::uint32_t>(squish::GetStorageRequirements(width_, height_, method));
 
     std::uint32_t header[32] = {};

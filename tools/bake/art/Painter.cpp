@@ -6,7 +6,6 @@ namespace bake {
 namespace {
 
 constexpr int maxNesting = 100;
-constexpr double vanishing = 1e-3; ///< An opacity or a scale below this leaves nothing to see.
 
 const std::map<std::string_view, int> tones{{"darker", -2}, {"dark", -1}, {"light", 1}, {"lighter", 2}};
 const std::map<std::string_view, Manner> manners{
@@ -44,34 +43,6 @@ bool hasClass(pugi::xml_node element, std::string_view name)
 std::string_view hrefOf(pugi::xml_node element)
 {
     return element.attribute(element.attribute("href") ? "href" : "xlink:href").value();
-}
-
-std::vector<double> numbersOf(pugi::xml_node element, const char* attribute, std::size_t count)
-{
-    auto numbers = numbersIn(element.attribute(attribute).value());
-    numbers.resize(count);
-    return numbers;
-}
-
-Point pivotOf(pugi::xml_node element)
-{
-    const auto pivot = numbersOf(element, "data-pivot", 2);
-    return {pivot[0], pivot[1]};
-}
-
-Affine placeOf(pugi::xml_node element)
-{
-    const Affine transform = Affine::parse(element.attribute("transform").value());
-    if (element.name() != std::string_view("use"))
-        return transform;
-    return transform * Affine::move({element.attribute("x").as_double(), element.attribute("y").as_double()});
-}
-
-Affine posedPlaceOf(pugi::xml_node element, const Joint& joint)
-{
-    const Affine bend = Affine::turn(joint.turn) * Affine::skew(joint.skew) *
-                        Affine::scale(joint.scale * joint.scaleX, joint.scale * joint.scaleY);
-    return Affine::move({joint.x, joint.y}) * placeOf(element) * bend.about(pivotOf(element));
 }
 
 Shape shapeOf(pugi::xml_node element, double morph)
@@ -129,13 +100,13 @@ void Painter::paintElement(pugi::xml_node element, Context context)
         readClasses(element, context);
         readSettings(element, context);
 
-        const auto repeat = numbersOf(element, "data-repeat", 4);
+        auto repeat = numbersIn(element.attribute("data-repeat").value());
+        repeat.resize(4);
         for (int copy = 0; copy < std::max(1.0, repeat[0]); ++copy) {
             const Affine step = Affine::move(Point(repeat[1], repeat[2]) * double(copy)) *
                                 Affine::turn(repeat[3] * copy).about(pivotOf(element));
             Context copied = context;
-            copied.posed = context.posed * step;
-            copied.atRest = context.atRest * step;
+            copied.stance = {context.stance.posed * step, context.stance.atRest * step};
             svg_.group(step.attribute(), [&] { paintPlaced(element, copied); });
         }
     });
@@ -143,15 +114,14 @@ void Painter::paintElement(pugi::xml_node element, Context context)
 
 void Painter::paintPlaced(pugi::xml_node element, const Context& outer)
 {
-    const Joint joint = jointOf(element, outer);
-    const Affine place = posedPlaceOf(element, joint);
+    const Joint joint = skeleton_.jointOf({outer.drawing, element}, outer.stance);
+    const Affine place = placeOf(element, joint);
     const double opacity = joint.opacity * element.attribute("opacity").as_double(1);
     if (opacity < vanishing || place.magnification() < vanishing)
         return;
 
     Context context = outer;
-    context.posed = outer.posed * place;
-    context.atRest = outer.atRest * placeOf(element);
+    context.stance = {outer.stance.posed * place, outer.stance.atRest * placeOf(element)};
     context.morph += joint.morph;
 
     std::string attributes = place.attribute();
@@ -218,8 +188,8 @@ std::string Painter::confineTo(pugi::xml_node host, Context context)
     readClasses(host, own);
     if (isShape(host) && own.manner != Manner::Limb && own.manner != Manner::Line && !host.attribute("data-repeat") &&
         host.name() != std::string_view("text")) {
-        const Joint joint = jointOf(host, context);
-        return svg_.clip(shapeOf(host, context.morph + joint.morph).with(posedPlaceOf(host, joint).attribute()));
+        const Joint joint = skeleton_.jointOf({context.drawing, host}, context.stance);
+        return svg_.clip(shapeOf(host, context.morph + joint.morph).with(placeOf(host, joint).attribute()));
     }
     context.pass = Pass::Silhouette;
     return svg_.mask(svg_.capture([&] { paintElement(host, context); }));
@@ -252,7 +222,7 @@ void Painter::paintLeaf(pugi::xml_node element, const Context& context)
                 .outlineWidth = context.outlineWidth * look_.weight,
                 .lineWidth = context.lineWidth * (isLine && !context.colour ? look_.weight : 1),
                 .depth = context.depth,
-                .toFrame = context.pieceToFrame * context.posed};
+                .toFrame = context.pieceToFrame * context.stance.posed};
     if (context.material.element)
         brush.material =
             define(context.material, context,
@@ -328,47 +298,6 @@ void Painter::readSettings(pugi::xml_node element, Context& context) const
     }
     context.depth = element.attribute("data-depth").as_double(context.depth);
     context.grain = element.attribute("data-grain").as_double(context.grain);
-}
-
-Joint Painter::jointOf(pugi::xml_node element, const Context& context)
-{
-    const std::string_view id = element.attribute("id").value();
-    if (const auto leg = std::ranges::find(look_.pose.legs, id, &Leg::hip); leg != look_.pose.legs.end())
-        bendLeg(*leg, context);
-    for (const auto* joints : {&std::as_const(bentJoints_), &look_.pose.joints})
-        if (const auto joint = joints->find(id); joint != joints->end())
-            return joint->second;
-    return {};
-}
-
-void Painter::bendLeg(const Leg& leg, const Context& context)
-{
-    const auto elementOf = [&](const std::string& id) { return resolve("#" + id, context).element; };
-    const auto reset = [&](const std::string& id) -> Joint& {
-        const auto posed = look_.pose.joints.find(id);
-        return bentJoints_[id] = posed == look_.pose.joints.end() ? Joint{} : posed->second;
-    };
-    Joint &hip = reset(leg.hip), &knee = reset(leg.knee), &foot = reset(leg.foot);
-    const Affine place = placeOf(elementOf(leg.hip));
-    const Affine atRest = context.atRest * place;
-    const Affine fromPiece = (context.posed * Affine::move({hip.x, hip.y}) * place).inverse();
-
-    const Point hipAt = pivotOf(elementOf(leg.hip)), kneeAt = pivotOf(elementOf(leg.knee));
-    const Point footAt = pivotOf(elementOf(leg.foot));
-    const Point thigh = kneeAt - hipAt, shin = footAt - kneeAt;
-    const Point reach = fromPiece * (atRest * footAt + Point(foot.x, foot.y)) - hipAt;
-    if (std::abs(thigh) * std::abs(shin) * std::abs(reach) == 0)
-        fail("the joints of the leg '{}' need three different pivots", leg.hip);
-
-    // The law of cosines gives the angle at the hip; the knee stays on the side on which it was drawn.
-    const double cosine = (std::norm(thigh) + std::norm(reach) - std::norm(shin)) / (2 * std::abs(thigh * reach));
-    const double opening = std::copysign(std::acos(std::clamp(cosine, -1.0, 1.0)), std::arg(thigh / (thigh + shin)));
-    const Point bentThigh = std::polar(std::abs(thigh), std::arg(reach) + opening);
-    const double shinTurn = std::arg((reach - bentThigh) / shin) / degree;
-    hip.turn = std::arg(bentThigh / thigh) / degree;
-    knee.turn = shinTurn - hip.turn;
-    foot.turn += std::arg((fromPiece * atRest).direction(1)) / degree - shinTurn;
-    foot.x = foot.y = 0;
 }
 
 /// The attribute as plain SVG, with what it refers to defined and palette names turned into colours.

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "art/Drawings.h"
 #include "art/HouseStyle.h"
-#include "art/Motion.h"
+#include "art/Skeleton.h"
 
 #include <optional>
 
 namespace bake {
+
+/// An opacity or a scale below this leaves nothing to see.
+inline constexpr double vanishing = 1e-3;
 
 /// Colour names that stand for another name or for "#rrggbb".
 using Recolouring = std::map<std::string, std::string, std::less<>>;
@@ -27,7 +29,10 @@ struct Look {
 /// Turns one piece of a drawing into plain SVG: poses its joints, puts in what it uses, and paints its shapes.
 class Painter {
 public:
-    Painter(SvgWriter& svg, Drawings& drawings, const Look& look) : svg_(svg), drawings_(drawings), look_(look) {}
+    Painter(SvgWriter& svg, Drawings& drawings, const Look& look)
+        : svg_(svg), drawings_(drawings), look_(look), skeleton_(look.pose)
+    {
+    }
 
     void paint(Piece piece, const Affine& toFrame, Pass pass);
 
@@ -45,7 +50,8 @@ private:
         Piece material;
         double outlineWidth = 3, lineWidth = 3, depth = 1, grain = 1, morph = 0;
         bool hasPlainPaint = false;
-        Affine pieceToFrame, posed, atRest; ///< The last two lead to the coordinates of the piece.
+        Affine pieceToFrame;
+        Stance stance;
         Pass pass = Pass::Whole;
         int nesting = 0;
     };
@@ -60,8 +66,6 @@ private:
     bool isShown(pugi::xml_node element) const;
     void readClasses(pugi::xml_node element, Context& context) const;
     void readSettings(pugi::xml_node element, Context& context) const;
-    Joint jointOf(pugi::xml_node element, const Context& context);
-    void bendLeg(const Leg& leg, const Context& context);
 
     std::string confineTo(pugi::xml_node host, Context context);
     std::string passOn(pugi::xml_attribute attribute, const Context& context);
@@ -73,7 +77,7 @@ private:
     SvgWriter& svg_;
     Drawings& drawings_;
     const Look& look_;
-    std::map<std::string, Joint, std::less<>> bentJoints_;
+    Skeleton skeleton_;
 };
 
 } // namespace bake

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/file.h>
@@ -60,7 +61,15 @@ Cache::Files Cache::fetch(std::string_view recipe, const std::function<Product()
         }
     }
 
+    const auto began = fs::file_time_type::clock::now();
     Product product = make();
+    // A source that was saved meanwhile may not be the one that was read.
+    const auto savedSince = [&](const fs::path& source) {
+        return fs::exists(source) && fs::last_write_time(source) > began;
+    };
+    if (std::ranges::any_of(product.sources, savedSince))
+        return std::move(product.files);
+
     std::string sourceList;
     for (const fs::path& source : product.sources)
         sourceList += source.lexically_relative(sourceRoot_).string() + '\n';
