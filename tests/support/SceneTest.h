@@ -8,7 +8,7 @@
 
 /// An `EngineTest` with both display lists running on a stage of 1024 by 768. It has no layers yet.
 class SceneTest : public EngineTest {
-protected:
+public:
     /// Frames named with the prefix and a number from 0000, all of one size in design units.
     struct Strip {
         std::string prefix;
@@ -16,13 +16,6 @@ protected:
         int width = 40;
         int height = 20;
     };
-
-    SceneTest()
-    {
-        app.start();
-        host.advance(0);
-        logged.clear();
-    }
 
     /// Loads a white atlas at scale 1. A strip of one frame bears the bare prefix as its name. The `x` of a frame's
     /// region is its number.
@@ -38,5 +31,13 @@ protected:
         const platform::Bitmap white(platform::Pixels(256, 128, {255, 255, 255, 255}));
         lmGpuTextureLibrary::addEmbededTextureAtlas(white, description + "</atlas>", id, 1, smooth);
         lmGpuTextureLibrary::loadTexture(id);
+    }
+
+protected:
+    SceneTest()
+    {
+        app.start();
+        host.advance(0);
+        logged.clear();
     }
 };

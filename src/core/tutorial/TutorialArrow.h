@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/tutorial/Messages.h"
+#include "core/tutorial/TutorialData.h"
+#include "core/ui/Widget.h"
+
+/// The pulsing pointer of one tutorial step. It leaves by itself when the step does.
+class TutorialArrow : public Widget {
+    PL_CLASS(TutorialArrow, Widget);
+
+public:
+    void setup(const TutorialStepData& step);
+
+private:
+    void onCreate() override;
+    PL_METHOD(void, onPreTutorialStepComplete)();
+    PL_METHOD(void, onTutorialStepSkip)() { release(); }
+    PL_METHOD(void, onTweenEnd)(const plTweenEnd& end);
+    PL_METHOD(void, $funtime_onUpdate)();
+    void scaleImage(double scale);
+
+    /// The transform grows in and shrinks out; the image inside it pulses.
+    lmGpuTransformNode* transform_ = nullptr;
+    lmGpuSpriteNode* image_ = nullptr;
+    bool flipped_ = false;
+    double pulseMs_ = 0;
+};
