@@ -171,7 +171,7 @@ void lmGpuAnimatedSpriteNode::showFrame(int frame)
 
 void lmGpuAnimatedSpriteNode::updateBitmap()
 {
-    showFrame(run_.reversed ? run_.totalFrames - 1 - run_.playhead : run_.playhead);
+    showFrame(run_.reversed ? pl::toWhole(run_.totalFrames - 1.0 - run_.playhead) : run_.playhead);
 }
 
 void lmGpuAnimatedSpriteNode::$animate_onUpdate()
@@ -183,7 +183,7 @@ void lmGpuAnimatedSpriteNode::$animate_onUpdate()
         return;
     }
 
-    const int reached = run_.totalFrames > 0 ? std::max(lm::framesIn(run_.elapsedMs, fps()), -1) : 0;
+    const int reached = run_.totalFrames > 0 ? lm::framesIn(run_.elapsedMs, fps()) : 0;
     if (reached >= run_.totalFrames) {
         passLastFrame();
     } else if (reached != run_.playhead) {

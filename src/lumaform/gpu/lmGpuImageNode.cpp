@@ -4,6 +4,12 @@ namespace {
 plAppLocal<std::optional<platform::Image>> blank;
 }
 
+void lmGpuImageNode::setContent(std::unique_ptr<platform::DisplayObject> content)
+{
+    image_ = nullptr;
+    Super::setContent(std::move(content));
+}
+
 platform::Image& lmGpuImageNode::image() const
 {
     if (!image_ && !*blank)

@@ -8,7 +8,8 @@ class lmGpuImageNode : public lmChained<lmGpuImageNode, lmGpuSceneNode>, public 
     PL_CLASS(lmGpuImageNode, lmGpuSceneNode);
 
 public:
-    platform::Container* sprite() const { return static_cast<platform::Container*>(content()); }
+    void setContent(std::unique_ptr<platform::DisplayObject> content) override;
+    platform::Container* sprite() const { return dynamic_cast<platform::Container*>(content()); }
 
     bool hasImage() const { return image_ != nullptr; }
     /// For its `color`, `blendMode`, pivot and scale. A node without one gives a blank that is drawn nowhere.

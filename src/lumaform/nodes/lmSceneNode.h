@@ -16,7 +16,7 @@ public:
 
     platform::DisplayObject* content() const { return content_; }
     /// The new content is neither placed nor attached yet.
-    void setContent(std::unique_ptr<platform::DisplayObject> content);
+    virtual void setContent(std::unique_ptr<platform::DisplayObject> content);
     platform::Container* parent() const { return content_ ? content_->parent() : nullptr; }
 
     /// The position as it was given, before the offset and the centring.
