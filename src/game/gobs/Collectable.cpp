@@ -1,0 +1,21 @@
+#include "game/gobs/Collectable.h"
+
+#include "game/level/LevelElement.h"
+
+void Collectable::onCreate()
+{
+    listen();
+    element().tag().add(tags::collectable);
+}
+
+void Collectable::collected()
+{
+    LevelElement& pile = element();
+    if (!pile.alive())
+        return;
+    if (pile.enemy().loot > 0)
+        shout(msg::GiveTreasure, pile.enemy().totalLoot(), pile.x, pile.y);
+    tell(msg::onCollected);
+    tell(msg::_onKill);
+    pile.delayRelease();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/gobs/LevelComponent.h"
+
+class lmGpuAnimatedSpriteNode;
+
+struct HealthBarLayout {
+    /// Before scaling.
+    double healthBarXOffset = -19;
+    double healthBarYOffset = 20;
+    double healthBarXScale = 1;
+};
+
+/// The small bar under an enemy.
+class HealthBar : public LevelComponent, public HealthBarLayout {
+    PL_CLASS(HealthBar, LevelComponent);
+
+public:
+    /// Shows the bar, full, at the scale that it has by then.
+    void setup();
+    /// Moves the bar to where its element is.
+    void follow();
+
+private:
+    void onCreate() override;
+    void onRecycle() override;
+    PL_METHOD(void, onHealthUpdated)(double health, double maxHealth);
+
+    lmGpuAnimatedSpriteNode* bar_ = nullptr;
+};

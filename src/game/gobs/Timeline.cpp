@@ -1,0 +1,44 @@
+#include "game/gobs/Timeline.h"
+
+#include "game/level/LevelElement.h"
+
+namespace {
+constexpr double unitsPerSecond = 2;
+}
+
+void Timeline::spawn()
+{
+    if (!pending_.empty())
+        $activate("slide");
+}
+
+void Timeline::$slide_onUpdate()
+{
+    playHead_ += plTime::deltaTS() * unitsPerSecond;
+    while (!pending_.empty() && pending_.back().x < playHead_) {
+        const Trigger due = std::move(pending_.back());
+        pending_.pop_back();
+        shout(msg::TriggerLevelElementAt, due, element().x);
+    }
+    if (pending_.empty())
+        release();
+}
+
+void Timeline::onPause()
+{
+    slidesOnResume_ = static_cast<bool>($("slide"));
+    $deactivate("slide");
+}
+
+void Timeline::onResume()
+{
+    if (std::exchange(slidesOnResume_, false))
+        $activate("slide");
+}
+
+void Timeline::onRecycle()
+{
+    pending_.clear();
+    playHead_ = 0;
+    slidesOnResume_ = false;
+}

@@ -1,0 +1,17 @@
+#include "game/level/Buff.h"
+
+namespace {
+constexpr double endlessUpToMs = 20;
+}
+
+void Buff::endBuff()
+{
+    onEndBuff();
+    delayRelease();
+}
+
+void Buff::setBuffDuration(double milliseconds)
+{
+    if (milliseconds > endlessUpToMs)
+        action().delayMS(milliseconds, &Self::endBuff);
+}

@@ -1,0 +1,103 @@
+#include "game/level/CollisionPass.h"
+
+#include "game/player/Creature.h"
+
+namespace {
+
+void collect(plName tag, std::vector<LevelElement*>& elements)
+{
+    elements.clear();
+    for (plElement* tagged : plTagT::getObjects(tag))
+        if (auto* element = tagged->as<LevelElement>())
+            elements.push_back(element);
+}
+
+void testGroundAndScreen(LevelElement& shot)
+{
+    if (shot.alive())
+        shot.projectile().testGroundCollision();
+    if (shot.alive())
+        shot.projectile().testScreenCollision();
+}
+
+} // namespace
+
+void CollisionPass::run()
+{
+    playerShotsAgainstEnemies();
+    defensiveShotsAgainstTheirTargets();
+    enemyShotsAgainstTheFortress();
+}
+
+void CollisionPass::playerShotsAgainstEnemies()
+{
+    collect(tags::player_projectile, shots_);
+    if (shots_.empty())
+        return;
+    collect(tags::enemy, enemies_);
+    measureEnemies();
+    for (LevelElement* shot : shots_) {
+        if (shot->alive())
+            strikeEnemies(*shot);
+        testGroundAndScreen(*shot);
+    }
+}
+
+void CollisionPass::strikeEnemies(LevelElement& shot)
+{
+    PlacedShape shape = shot.collider().placed();
+    for (std::size_t i = 0, count = enemyShapes_.size(); i < count; ++i) {
+        if (!enemyShapes_[i].overlaps(shape) || !enemies_[i]->alive())
+            continue;
+        shot.creator()->callMethod(msg::onPlayerProjectileTargetCollision, shot, *enemies_[i]);
+        // A hit can change either shape: a pile of rocks stands up, a cannonball bursts.
+        if (enemies_[i]->alive())
+            enemyShapes_[i] = enemies_[i]->collider().placed();
+        if (!shot.alive())
+            return;
+        shape = shot.collider().placed();
+    }
+}
+
+void CollisionPass::measureEnemies()
+{
+    enemyShapes_.clear();
+    for (LevelElement* enemy : enemies_)
+        enemyShapes_.push_back(enemy->collider().placed());
+}
+
+void CollisionPass::defensiveShotsAgainstTheirTargets()
+{
+    collect(tags::player_defensive_projectile, shots_);
+    for (LevelElement* shot : shots_) {
+        if (!shot->alive())
+            continue;
+        LevelElement* target = shot->projectile().defensiveTarget();
+        if (target && shot->collider().testCollision(*target))
+            shot->creator()->callMethod(msg::onPlayerProjectileTargetCollision, *shot, *target);
+        testGroundAndScreen(*shot);
+    }
+}
+
+void CollisionPass::enemyShotsAgainstTheFortress()
+{
+    collect(tags::enemy_projectile, shots_);
+    collect(tags::enemy_projectile_target, shields_);
+    for (LevelElement* shot : shots_) {
+        Creature* const fortress = plGlobalsT::get(key::creature);
+        if (!fortress)
+            return;
+        if (shot->alive() && !shot->projectile().hasDealtDamage(*fortress) &&
+            fortress->collider().testCollision(*shot)) {
+            fortress->collider().collide(*shot);
+            if (fortress->released())
+                return;
+            if (!shot->released())
+                shot->collider().collide(*fortress);
+        }
+        for (LevelElement* shield : shields_)
+            if (shot->alive() && shield->alive() && shield->collider().testCollision(*shot))
+                shield->creator()->callMethod(msg::onEnemyProjectileDefensiveCollision, *shot, *shield);
+        testGroundAndScreen(*shot);
+    }
+}

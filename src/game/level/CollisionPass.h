@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/gobs/Collider.h"
+
+#include <vector>
+
+/// Finds every hit of a tick, after all has moved, and hands each to whoever decides what it does.
+class CollisionPass {
+public:
+    void run();
+
+private:
+    void playerShotsAgainstEnemies();
+    void defensiveShotsAgainstTheirTargets();
+    void enemyShotsAgainstTheFortress();
+
+    void strikeEnemies(LevelElement& shot);
+    void measureEnemies();
+
+    /// Kept from tick to tick only for their memory. Nothing is freed or reused before the tick is over, so the
+    /// pointers stay good even where a hit releases an element.
+    std::vector<LevelElement*> shots_;
+    std::vector<LevelElement*> enemies_;
+    std::vector<LevelElement*> shields_;
+    /// The shapes of `enemies_`, side by side, because every shot is tested against all of them.
+    std::vector<PlacedShape> enemyShapes_;
+};

@@ -1,0 +1,195 @@
+#include "game/level/LevelElement.h"
+
+#include "core/Scene.h"
+#include "core/SoundLayers.h"
+#include "game/gobs/Collectable.h"
+#include "game/gobs/HealthBar.h"
+#include "game/gobs/Sortable.h"
+#include "game/gobs/Timeline.h"
+#include "game/level/Level.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double leftExitX = -500;
+/// The volume of an enemy at the left edge of the screen; at the fortress it is 1.
+constexpr double farVolume = 0.3;
+} // namespace
+
+Collectable& LevelElement::collectable()
+{
+    return gob<Collectable>("collectable");
+}
+
+HealthBar& LevelElement::healthBar()
+{
+    return gob<HealthBar>("healthBar");
+}
+
+Sortable& LevelElement::sortable()
+{
+    return gob<Sortable>("sortable");
+}
+
+Timeline& LevelElement::timeline()
+{
+    return gob<Timeline>("timeline");
+}
+
+void LevelElement::moveTo(Point point)
+{
+    x = point.x;
+    y = point.y;
+}
+
+void LevelElement::setOffset(Point offset)
+{
+    offsetX = offset.x;
+    offsetY = offset.y;
+}
+
+void LevelElement::setupX(double spawnX)
+{
+    x = spawnX + spawnOffset;
+    updatePosition();
+}
+
+void LevelElement::setupContainer(const Trigger& trigger)
+{
+    if (!trigger.triggers.empty())
+        timeline().setup(trigger.triggers);
+}
+
+void LevelElement::start()
+{
+    if (std::exchange(run_.started, true))
+        return;
+    if (auto* picture = scene().get<lmGpuImageNode>("actor"); picture && picture->hasImage())
+        picture->smooth();
+    $activate("core");
+    onStart();
+    onStarted();
+    updatePosition();
+}
+
+void LevelElement::updatePosition()
+{
+    fastWhisper(msg::onPreUpdatePosition);
+    if (actorNode())
+        scene().setNodeOffset(x + offsetX, y + offsetY + depthOffset);
+    if (fastEnemy)
+        fastEnemy->updateRange();
+    if (fastHealthBar)
+        fastHealthBar->follow();
+}
+
+void LevelElement::delayRelease()
+{
+    if (!alive())
+        return;
+    run_.doomed = true;
+    shout(msg::DelayKill, *this);
+}
+
+void LevelElement::stopCreature()
+{
+    if (std::exchange(run_.holdsCreature, true))
+        return;
+    shout(msg::StopRequest);
+    onStopCreature();
+}
+
+plSound* LevelElement::playSound(plName name, bool loop)
+{
+    const double nearness = 1 - std::clamp(enemy().rangeRatio, 0.0, 1.0);
+    return Level::playSound(name, loop, soundLayer::enemies, farVolume + (1 - farVolume) * nearness);
+}
+
+plSound* LevelElement::chanceSound(double chance, std::span<const plName> names)
+{
+    if (names.empty() || rand(1) > chance)
+        return nullptr;
+    return playSound(names[irand(static_cast<int>(names.size()) - 1)]);
+}
+
+plSound* LevelElement::chanceSound(double chance, std::initializer_list<plName> names)
+{
+    return chanceSound(chance, std::span(names));
+}
+
+void LevelElement::onSorted()
+{
+    if (lmSceneNode* node = actorNode())
+        node->bringToFront();
+}
+
+lmGpuAnimatedSpriteNode& LevelElement::createActor(plName layerName)
+{
+    run_.animatedActor = &scene().createGpuAnimatedSpriteNode("actor");
+    return layerName.empty() ? actor() : actor().attach(layerName);
+}
+
+void LevelElement::onPreCreate()
+{
+    $group("core", "core_group");
+    listen();
+}
+
+void LevelElement::_onPause()
+{
+    if (lmSceneNode* node = actorNode())
+        node->pause();
+    $deactivate("core");
+    run_.pausedState = $(plStatesT::mainGroup).current;
+    $deactivate(plStatesT::mainGroup);
+    whisper(msg::pause);
+}
+
+void LevelElement::_onResume()
+{
+    if (lmSceneNode* node = actorNode())
+        node->resume();
+    $activate("core");
+    if (const plName interrupted = std::exchange(run_.pausedState, {}); !interrupted.empty()) {
+        run_.resuming = true;
+        $activate(interrupted);
+        run_.resuming = false;
+    }
+    whisper(msg::resume);
+}
+
+void LevelElement::_create()
+{
+    static_cast<Placement&>(*this) = {};
+    run_ = {};
+    Super::_create();
+}
+
+void LevelElement::screenRangeOut()
+{
+    const lmSceneNode* node = actorNode();
+    // A sprite's width is only worked out once the element is near enough to the edge for it to matter.
+    const bool leftOnTheRight =
+        node ? x + offsetX > Scene::SCENE_WIDTH && x - (node->width() - offsetX) > Scene::SCENE_WIDTH
+             : x > Scene::SCENE_WIDTH;
+    if (!leftOnTheRight && x >= leftExitX)
+        return;
+    whisper(leftOnTheRight ? msg::onOffScreenRight : msg::onOffScreenLeft);
+    shout(msg::DelayKill, *this);
+}
+
+void LevelElement::$core_onUpdate()
+{
+    const double seconds = plTime::deltaTS();
+    x += velX * seconds + (stationary ? 0 : levelSpeed() * seconds);
+    y += velY * seconds;
+    updatePosition();
+    if (alive())
+        screenRangeOut();
+}
+
+void LevelElement::_onKill()
+{
+    if (std::exchange(run_.holdsCreature, false))
+        shout(msg::StopDerequest);
+}

@@ -1,0 +1,103 @@
+#include "game/player/Command.h"
+
+#include "game/player/Unit.h"
+
+#include <cmath>
+
+plType<Command> Command::classOfLink(std::string_view link)
+{
+    return plType<Command>::checked(plFactory::STYPE("game.player.commands." + std::string(link)));
+}
+
+Unit& Command::unit() const
+{
+    return *creator()->as<Unit>();
+}
+
+void Command::recharge(double milliseconds)
+{
+    if (commandEnded_)
+        return;
+    rechargeTimer_ = rechargeTotal_ = std::trunc(milliseconds);
+    ready_ = false;
+    unit().wait(rechargeTotal_);
+    $activate("recharge");
+    onRecharge(rechargeTotal_);
+}
+
+void Command::endCommandAction()
+{
+    if (!commandEnded_)
+        unit().endCommandAction();
+}
+
+void Command::endCommand()
+{
+    if (commandEnded_)
+        return;
+    rechargeTimer_ = 0;
+    $deactivate("recharge");
+    onCommandEnded();
+    commandEnded_ = true;
+}
+
+void Command::squadSelect()
+{
+    if (!squadSelected_)
+        onSquadSelect();
+    squadSelected_ = true;
+}
+
+void Command::squadDeselect()
+{
+    if (squadSelected_)
+        onSquadDeselect();
+    squadSelected_ = false;
+}
+
+void Command::unitSelect()
+{
+    if (!unitSelected_)
+        onUnitSelect();
+    unitSelected_ = true;
+}
+
+void Command::unitDeselect()
+{
+    if (unitSelected_)
+        onUnitDeselect();
+    unitSelected_ = false;
+}
+
+void Command::_onPause()
+{
+    $deactivate("recharge");
+    action().pause();
+}
+
+void Command::_onResume()
+{
+    if (rechargeTimer_ > 0) {
+        $activate("recharge");
+        unit().resumeWait();
+    }
+    action().resume();
+}
+
+void Command::_release()
+{
+    $deactivate("recharge");
+    Super::_release();
+}
+
+void Command::$recharge_onUpdate()
+{
+    rechargeTimer_ -= plTime::deltaT();
+    if (rechargeTimer_ > plTime::toleranceMs)
+        return;
+    rechargeTimer_ = 0;
+    ready_ = true;
+    unit().ready();
+    onRecharged();
+    $deactivate("recharge");
+}

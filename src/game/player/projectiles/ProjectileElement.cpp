@@ -1,0 +1,23 @@
+#include "game/player/projectiles/ProjectileElement.h"
+
+#include "core/Scene.h"
+
+void StaticProjectile::setup(Point at)
+{
+    moveTo(at);
+    start();
+}
+
+void ExplosionProjectile::setup(std::string_view atlas, Point at)
+{
+    actor().addAnimationUsingTexturesFromLibraryAtlas(atlas, "effect");
+    actor().play("effect", false).center();
+    moveTo(at);
+    projectile().setup();
+    start();
+}
+
+void ExplosionProjectile::onCreate()
+{
+    createActor(layer::fx);
+}

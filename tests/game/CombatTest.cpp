@@ -1,0 +1,250 @@
+// The components of a level element, and how the collision pass brings them together.
+#include "support/BattleTest.h"
+#include "support/Sling.h"
+
+#include "game/gobs/EnemyWeapon.h"
+#include "game/level/Targeting.h"
+#include "platform/Random.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Notes what its components tell it.
+class Witness : public Dummy {
+    PL_CLASS(Witness, Dummy);
+
+public:
+    std::vector<std::string> walkTo(double newX)
+    {
+        x = newX;
+        events.clear();
+        updatePosition();
+        return events;
+    }
+
+    std::vector<std::string> events;
+    double nextMark = Enemy::noMark;
+
+private:
+    void onInRange() override { events.emplace_back("in"); }
+    void onCloseRange() override { events.emplace_back("close"); }
+    void onAtTargetRange() override { enemy().targetRange = nextMark; }
+    PL_METHOD(void, onOutOfRange)() { events.emplace_back("out"); }
+    PL_METHOD(void, onFarRange)() { events.emplace_back("far"); }
+    PL_METHOD(void, onHurt)() { events.emplace_back("hurt"); }
+    PL_METHOD(void, $idle_onEnter)() { events.emplace_back(resuming() ? "idle again" : "idle"); }
+};
+
+class Combat : public BattleTest {
+protected:
+    void SetUp() override
+    {
+        Sling::enrol();
+        start({.squads = {{"Sling"}}});
+        halt();
+        sling = arm().currentCommand()->as<Sling>();
+    }
+
+    Witness& witness(double x) { return static_cast<Witness&>(spawn(Witness::Class, x)); }
+    /// A pebble that hangs still in the middle of a dummy at that x.
+    ProjectileElement& pebbleAt(double x) { return sling->hurl({x, 1016}, {x, 1016}); }
+
+    Sling* sling = nullptr;
+};
+
+TEST(Armour, LetsLessThroughTheFurtherItLiesAboveThePierce)
+{
+    const double table[5][5] = {
+        {1, 0.75, 0.5, 0.25, 0.1}, {1, 1, 0.75, 0.5, 0.25}, {1, 1, 1, 0.75, 0.5}, {1, 1, 1, 1, 0.75}, {1, 1, 1, 1, 1}};
+    for (int pierce = 0; pierce < 5; ++pierce)
+        for (int armour = 0; armour < 5; ++armour)
+            EXPECT_EQ(Entity::armor(pierce, armour), table[pierce][armour]);
+    EXPECT_EQ(Entity::armor(-3, 99), 0.1);
+}
+
+TEST_F(Combat, AHitIsWeighedByWeaknessBonusAndArmourAndStrikesOnlyTheFirstEnemy)
+{
+    Dummy& first = dummy(500);
+    Dummy& second = dummy(500);
+    first.entity().armorRating = Entity::MEDIUM;
+    first.entity().cinderWeakness = 0;
+    auto& pebble = pebbleAt(500);
+    pebble.entity().cinder = 99;
+    pebble.entity().projectileDamageBonus = 0.1;
+    tick(2);
+    EXPECT_DOUBLE_EQ(first.damageTaken(), 8.25);
+    EXPECT_EQ(second.damageTaken(), 0);
+    EXPECT_THAT(tagged(tags::player_projectile), IsEmpty());
+}
+
+TEST_F(Combat, APassingShotHitsEachEnemyOnceUpToItsLimitAndAReusedEnemyAfresh)
+{
+    Dummy& first = dummy(500);
+    const plHandle<ProjectileElement> pebble = pebbleAt(500);
+    pebble->projectile().passthrough(2);
+    tick(5);
+    EXPECT_EQ(first.damageTaken(), 10);
+
+    first.release();
+    tick();
+    Dummy& reborn = dummy(500);
+    ASSERT_EQ(&reborn, &first);
+    tick();
+    EXPECT_EQ(reborn.damageTaken(), 10);
+    EXPECT_FALSE(pebble);
+}
+
+TEST_F(Combat, AKillPaysInOrderAndAnEscapeNothing)
+{
+    for (const double x : {500.0, -500.01, 2048.01}) {
+        Dummy& enemy = dummy(x);
+        enemy.enemy().loot = 3;
+        enemy.enemy().lootBonus = 0.5;
+        enemy.enemy().xp = 1.9;
+        enemy.entity().setHealth(10);
+    }
+    dummy(-500);
+    pebbleAt(500);
+    pebbleAt(500);
+    shouted.clear();
+    tick();
+    std::erase_if(shouted, [](const std::string& line) { return !line.starts_with("Give") && line != "EnemyKilled"; });
+    EXPECT_THAT(shouted, ElementsAre("GiveBounty 4.5 500 1056", "GiveXP 1", "EnemyKilled"));
+    EXPECT_EQ(Enemy::count(), 1);
+    EXPECT_EQ(tagged(tags::player_projectile).size(), 1);
+}
+
+TEST_F(Combat, RangeEventsComeOnceForEachArrival)
+{
+    Witness& walker = witness(-1);
+    walker.enemy().closeRange = 0.5;
+    walker.enemy().farRange = 0.8;
+    EXPECT_THAT(walker.events, ElementsAre("far"));
+    EXPECT_THAT(walker.walkTo(336), ElementsAre("in"));
+    EXPECT_THAT(walker.walkTo(839), ElementsAre("close"));
+    EXPECT_FALSE(walker.enemy().inRange());
+    EXPECT_THAT(walker.walkTo(900), ElementsAre("out"));
+    EXPECT_THAT(walker.walkTo(839), ElementsAre("in", "close"));
+}
+
+TEST_F(Combat, AMarkSetOnReachingTheLastOneStands)
+{
+    Witness& walker = witness(0);
+    walker.enemy().targetRange = 0.5;
+    walker.nextMark = 0.1;
+    walker.walkTo(1000);
+    EXPECT_EQ(walker.enemy().targetRange, 0.5);
+    walker.velX = 1;
+    walker.walkTo(1000);
+    EXPECT_EQ(walker.enemy().targetRange, 0.1);
+}
+
+TEST_F(Combat, SmallHitsAddUpToAFlinch)
+{
+    Witness& target = witness(500);
+    target.enemy().hurtAmount = 25;
+    target.events.clear();
+    platform::replaceRandom([] { return 0.5; });
+    for (const int flinches : {0, 0, 1, 1}) {
+        pebbleAt(500);
+        tick();
+        EXPECT_EQ(target.events.size(), flinches);
+    }
+}
+
+TEST_F(Combat, AResumeEntersTheMainStateAgainAndSaysSo)
+{
+    Witness& idler = witness(500);
+    idler.events.clear();
+    idler.$activate("idle");
+    pauseFor(100);
+    EXPECT_THAT(idler.events, ElementsAre("idle", "idle again"));
+}
+
+TEST_F(Combat, ShapesThatOnlyTouchDoNotOverlapAndACircleMeetsABoxAsASquare)
+{
+    Dummy& a = dummy(0);
+    Dummy& b = dummy(80);
+    EXPECT_FALSE(a.collider().testCollision(b));
+    b.x = 79.99;
+    EXPECT_TRUE(a.collider().testCollision(b));
+    b.depthOffset = 30;
+    EXPECT_FALSE(a.collider().testCollision(b));
+
+    b.collider().boundingBox({-41, -31, 100, 100});
+    EXPECT_TRUE(a.collider().testCollision(b));
+    a.moveTo({100, 1150});
+    a.collider().circle(0);
+    EXPECT_FALSE(b.collider().testCollision(a));
+}
+
+TEST_F(Combat, TheGroundEndsOrBouncesAShotUnlessItHasADefensiveTarget)
+{
+    const auto falling = [&] { return plHandle(sling->hurl({500, 1055}, {500, 1255})); };
+    const auto plain = falling();
+    const auto bouncing = falling();
+    const auto defensive = falling();
+    bouncing->projectile().bouncy(0.3);
+    defensive->projectile().registerDefensiveTarget(dummy(100));
+    tick();
+    EXPECT_FALSE(plain);
+    EXPECT_DOUBLE_EQ(bouncing->velY, -60);
+    EXPECT_EQ(defensive->y, 1056);
+}
+
+TEST_F(Combat, AnEnemyShotOutlivesItsShooterAndKeepsTheBonusItLeftWith)
+{
+    Dummy& archer = dummy(839);
+    auto& bow = archer.gob<EnemyWeapon>("weapon");
+    bow.setBallistics({.vxStart = 300, .vxRand = 20, .gravityStart = 450, .gravityBonus = 150, .gravityRand = 20});
+    archer.entity().tell(msg::onAddDamageBonus, "", 0.2);
+    auto& shot = bow.createProjectile(Pebble::Class, archer.position(), fortress().makeTargetPoint());
+    archer.release();
+    EXPECT_NEAR(shot.velX, 504.6, 10);
+    EXPECT_EQ(shot.entity().projectileDamageBonus, 0.2);
+    EXPECT_TRUE(shot.alive());
+}
+
+TEST_F(Combat, TargetQueriesLookStrictlyInsideTheirWindowAndPreferTheFirstOfEquals)
+{
+    Dummy& onTheEdge = dummy(200);
+    Dummy& first = dummy(400);
+    Dummy& wounded = dummy(640);
+    Dummy& flier = dummy(900);
+    wounded.entity().setHealth(5);
+    wounded.attackScore = 3;
+    flier.y = 800;
+    flier.tag().add(tags::flying_enemy);
+    dummy(1200).enemy().setIsEnemy(false);
+
+    EXPECT_EQ(Targeting::getEnemyTarget("farthest"), &onTheEdge);
+    EXPECT_EQ(Targeting::farthestInRange(1300, 200), &first);
+    EXPECT_EQ(Targeting::biggestInRange(1300, 200), &first);
+    EXPECT_EQ(Targeting::closestInRange(1300, 200), &flier);
+    EXPECT_EQ(Targeting::closestInRangeBelowY(1300, 200), &wounded);
+    EXPECT_EQ(Targeting::closestFlyingInRange(900, 200), nullptr);
+    EXPECT_EQ(Targeting::weakestInRange(1300, 200), &wounded);
+    EXPECT_EQ(Targeting::strongestInRangeBelowY(1300, 200), &wounded);
+    EXPECT_EQ(Targeting::enemyHealTarget(10), &wounded);
+    first.link().add(&flier, "blessing");
+    EXPECT_EQ(Targeting::enemyBuffTarget(wounded, "blessing"), &onTheEdge);
+}
+
+TEST(Ballistics, GiveTheWorkedFigures)
+{
+    using namespace MotionUtils;
+    EXPECT_EQ(calcGravity(600, Growth::abs, 0.5, 600), 900);
+    EXPECT_NEAR(calcVX(400, Growth::exp, 0.5), -659.49, 0.01);
+    EXPECT_NEAR(calcVX(400, Growth::exp, -0.5), 659.49, 0.01);
+    EXPECT_EQ(calcVX(400, Growth::abs, 0.5, 500), -650);
+    EXPECT_EQ(calcVY({0, 0}, {500, 0}, 500, 400), -200);
+    EXPECT_EQ(calcVY({0, 0}, {0, 70}, 500, 400), 70);
+    EXPECT_NEAR(*calculateXIntercept({1700, 600}, 1056, -500, -300, 600), 784.8, 0.05);
+    EXPECT_FALSE(calculateXIntercept({1700, 600}, 1056, -500, -300));
+    EXPECT_FALSE(calculateXIntercept({1700, 600}, 1056, -500, 0));
+    EXPECT_NEAR(calcTrajectory({0, 0}, {100, 0}, 100, 100), 45, 1e-9);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// A battle from its set-up to its end: triggers, the fortress, the flag, the pause and the economy.
+#include "support/BattleTest.h"
+#include "support/Sling.h"
+
+#include "game/gobs/Collectable.h"
+#include "game/gobs/Timeline.h"
+#include "game/level/Effects.h"
+#include "game/level/LevelDesign.h"
+#include "lumaform/textures/lmGpuTextureLibrary.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+namespace {
+
+using Course = BattleTest;
+
+constexpr const char* flagAtOnce = R"(<trigger type="Victory_condition" x="2"/>)";
+
+std::vector<LevelElement*> live(const plClass& type)
+{
+    std::vector<LevelElement*> elements;
+    for (plObject* object : plFactory::lookupType(type))
+        elements.push_back(object->as<LevelElement>());
+    return elements;
+}
+
+void strikeFortress(double damage)
+{
+    auto& blow = Battle::level().create<Pebble>();
+    blow.setupProjectile({.from = Battle::fortress().getCenterPoint()});
+    blow.entity().physical = damage;
+    blow.tag().add(tags::enemy_projectile);
+}
+
+TEST(Triggers, SitOnEvenStepsWithOddOnesMovedTowardTheStart)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"62.4", 62}, {"-19", -18}, {"-43.05", -42},           {"-83.3", -82}, {"-2.5", -2},
+        {"-1.5", 0},  {"5", 4},     {"3.4499999999999886", 2}, {"far away", 0}};
+    for (const auto& [text, x] : cases)
+        EXPECT_EQ(LevelDesign::parse(*plXml::parse("<level><trigger x='" + text + "'/></level>"))[0].x, x) << text;
+}
+
+TEST_F(Course, TriggersFireAsTheWorldScrollsAndNotWhileItStands)
+{
+    start({.triggers = R"(<trigger type="Rock3_doodad" x="-10"/><trigger type="Rock1_doodad" x="62.4"/>
+        <trigger type="tutorialTrigger" x="-12" tutID="a_b_c"/><trigger type="tutorialTrigger" x="-12" tutID="d"/>
+        <trigger type="tipsTrigger" x="-12" tipID="hello"/><trigger type="nonsense" x="-2"/>)"});
+    tick();
+    ASSERT_EQ(live(Doodad::Class).size(), 1);
+    EXPECT_EQ(live(Doodad::Class)[0]->x, 1241);
+
+    halt();
+    run(10'000);
+    pl::shout(msg::StopDerequest);
+    ASSERT_TRUE(runUntil([] { return live(Doodad::Class).size() == 2; }, 4100));
+    EXPECT_NEAR(level().progress(), 200, 2);
+    EXPECT_NEAR(live(Doodad::Class)[1]->x, 0, 2);
+
+    run(1000);
+    EXPECT_THAT(shouted, IsSupersetOf({"UnlockTutorialStep a b", "UnlockTutorialStep d ", "AddTipPop hello"}));
+    EXPECT_EQ(timesShouted("AttemptTutorials"), 1);
+}
+
+TEST_F(Course, AContainerLetsItsTriggersOutOnItsOwnClockWhichAPauseHolds)
+{
+    start();
+    halt();
+    Dummy& house = dummy(700);
+    house.setupContainer({.triggers = {{.type = "Rock2_doodad", .x = 4}, {.type = "Rock1_doodad", .x = 0}}});
+    lmGpuTextureLibrary::loadTexture(Doodad::atlas);
+    run(5000);
+    EXPECT_TRUE(live(Doodad::Class).empty());
+
+    house.timeline().spawn();
+    run(1000);
+    pauseFor(5000);
+    ASSERT_EQ(live(Doodad::Class).size(), 1);
+    EXPECT_EQ(live(Doodad::Class)[0]->x, 700);
+    run(1100);
+    EXPECT_EQ(live(Doodad::Class).size(), 2);
+    EXPECT_TRUE(plFactory::lookupType(Timeline::Class).empty());
+}
+
+TEST_F(Course, AMissingLevelOrDesignIsLoggedAndNothingElseIsMade)
+{
+    start();
+    level().setup("9", "9");
+    pl::shout(msg::LoadLevelDesign, "game.player.Player");
+    EXPECT_THAT(logged, IsSupersetOf({HasSubstr("no level 9"), HasSubstr("no readable design")}));
+    EXPECT_EQ(plFactory::lookupType(Player::Class).size(), 1);
+}
+
+TEST_F(Course, TheFortressWalksOnOnlyWhenEveryStopIsWithdrawnAndIgnoresAStrayWithdrawal)
+{
+    start();
+    pl::shout(msg::StopDerequest);
+    halt();
+    halt();
+    pauseFor(100);
+    pl::shout(msg::StopDerequest);
+    EXPECT_EQ(LevelElement::levelSpeed(), 0);
+    EXPECT_EQ(timesShouted("CreatureStopped"), 1);
+    pl::shout(msg::StopDerequest);
+    EXPECT_EQ(LevelElement::levelSpeed(), 50);
+}
+
+TEST_F(Course, TheFlagFallsOnceTheFieldIsClearButNeverDuringAPause)
+{
+    start({.triggers = flagAtOnce});
+    Dummy& last = dummy(100);
+    last.stationary = true;
+    run(60'000);
+    EXPECT_EQ(timesShouted("RunAway"), 1);
+    EXPECT_EQ(LevelElement::levelSpeed(), 0);
+
+    last.enemy().escape();
+    pauseFor(10'000);
+    run(3900);
+    EXPECT_EQ(timesShouted("GameWin"), 0);
+    run(300);
+    EXPECT_EQ(timesShouted("GameWin"), 1);
+    EXPECT_THAT(sounds, Contains("flag_drop"));
+}
+
+TEST_F(Course, TheFortressTakesHitsThroughItsStatsGroansHealsAndFalls)
+{
+    start({.fortressHealth = 120, .fortress = R"(<stats><stat attribute="physicalWeakness">0.5</stat>
+        <stat attribute="armorRating">-7</stat><stat attribute="charm">3</stat></stats>)"});
+    strikeFortress(50);
+    tick(2);
+    EXPECT_EQ(player().health, 95);
+    EXPECT_THAT(sounds, ElementsAre("drake_hurt"));
+    EXPECT_THAT(shouted, Contains("UpdateHealth 80"));
+
+    pl::shout(msg::HealCreature, 500);
+    EXPECT_EQ(player().health, 120);
+    strikeFortress(1000);
+    tick();
+    EXPECT_EQ(timesShouted("GameLose"), 0);
+    tick();
+    EXPECT_EQ(timesShouted("GameLose"), 1);
+}
+
+TEST_F(Course, AFortressWithoutHealthReportsZeroPercent)
+{
+    start({.fortressHealth = 0});
+    EXPECT_THAT(shouted, Contains("UpdateHealth 0"));
+}
+
+TEST_F(Course, ThePauseIsOneFlagAndFreezesTheField)
+{
+    start();
+    const Dummy& drifter = dummy(100);
+    pl::shout(msg::PauseGame);
+    pauseFor(1000);
+    pl::shout(msg::ResumeGame);
+    EXPECT_EQ(drifter.x, 100);
+    EXPECT_EQ(timesShouted("PausePlay"), 1);
+    EXPECT_EQ(timesShouted("ResumePlay"), 1);
+    tick(30);
+    EXPECT_NEAR(drifter.x, 150, 1e-6);
+}
+
+TEST_F(Course, LosingTheFocusOpensThePauseMenuUnlessACardHoldsTheGame)
+{
+    start();
+    player().globals().set(key::popPause, true);
+    pl::shout(msg::SuspendPauseGame);
+    EXPECT_EQ(timesShouted("ShowPauseMenu"), 0);
+    player().globals().set(key::popPause, false);
+    pl::shout(msg::SuspendPauseGame);
+    EXPECT_EQ(timesShouted("ShowPauseMenu"), 1);
+}
+
+TEST_F(Course, NothingOfABattleOutlivesItsRestartOrItsEnd)
+{
+    Sling::enrol();
+    const Battle::Setup setup{.squads = {{"Sling", 2}}, .triggers = flagAtOnce};
+    const auto fight = [&] {
+        start(setup);
+        dummy(300).stopCreature();
+        arm();
+        tap(0, 500);
+        pl::shout(msg::GiveXP, 500);
+        tick(3);
+    };
+    fight();
+    cleanUp();
+    run(5000);
+    const std::size_t atRest = plFactory::liveCount();
+
+    fight();
+    fight();
+    EXPECT_EQ(Enemy::count(), 2);
+    EXPECT_EQ(fortress().stopsRequested(), 1);
+    cleanUp();
+    run(5000);
+    EXPECT_EQ(Enemy::count(), 0);
+    EXPECT_EQ(plFactory::liveCount(), atRest);
+    EXPECT_FALSE(lmGpuTextureLibrary::isLoaded("flagBuilding_enemyFlag"));
+}
+
+using Economy = BattleTest;
+
+TEST_F(Economy, TheFortressRoundsItsShareDownAndTheSquadsTheirsUp)
+{
+    start({.squads = {{"Sling"}}, .fortress = "<upkeep>0.1</upkeep><repair>0.25</repair>", .squadShare = "0.15"});
+    pl::shout(msg::GiveBounty, 123.7, 0, 0);
+    pl::shout(msg::GiveTreasure, 45.5, 0, 0);
+    const Player& p = player();
+    EXPECT_THAT((std::vector<double>{p.income(), p.fortressUpkeep(), p.fortressRepair()}), ElementsAre(168, -16, -42));
+    EXPECT_THAT((std::vector{p.gameWinProfit(), p.gameLoseProfit(), p.gameWinSquadShares(), p.gameLoseSquadShares(),
+                             p.gameWinLoot(), p.gameLoseLoot()}),
+                ElementsAre(152, 126, -23, -19, 129, 107));
+    EXPECT_EQ(shouted.back(), "UpdateLootAmount 129");
+}
+
+TEST_F(Economy, ACommandPointGetsDearerUpTo47AndThenCheaper)
+{
+    const std::pair<unsigned, double> costs[] = {{0, 1},   {1, 5},   {2, 10},  {3, 14},  {10, 35}, {22, 47},
+                                                 {27, 47}, {30, 46}, {75, 18}, {140, 2}, {154, 1}};
+    for (const auto& [total, cost] : costs)
+        EXPECT_EQ(Player::commandPointCost(total), cost) << total;
+}
+
+TEST_F(Economy, OneGiftOfExperienceCanBuySeveralPointsWithOneEffect)
+{
+    start({.commandPoints = 1});
+    EXPECT_EQ(timesShouted("LevelUpCP"), 0);
+    pl::shout(msg::GiveXP, 5 + 10 + 7);
+    EXPECT_EQ(player().commandPoints(), 3);
+    EXPECT_THAT(sounds, ElementsAre("cp_lvl_up", "cp_lvl_up"));
+    EXPECT_EQ(timesShouted("LevelUpCP"), 1);
+    EXPECT_EQ(shouted.back(), "UpdateXP 0.5");
+    run(5000);
+    EXPECT_TRUE(live(VisualEffect::Class).empty());
+}
+
+TEST_F(Economy, APilePaysOnceAndFreesTheFortress)
+{
+    start();
+    Dummy& pile = dummy(500);
+    pile.enemy().loot = 2;
+    pile.enemy().lootBonus = 0.2;
+    pile.stopCreature();
+    pile.collectable().collected();
+    pile.collectable().collected();
+    EXPECT_THAT(shouted, Contains("GiveTreasure 2.4 500 1056").Times(1));
+    EXPECT_THAT(shouted, Not(Contains("EnemyKilled")));
+    EXPECT_EQ(LevelElement::levelSpeed(), 50);
+}
+
+} // namespace
