@@ -41,7 +41,7 @@ std::string withLineBreaks(std::string_view written)
 {
     std::string text(written);
     for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
-        text.replace(at, 2, "\n");
+        text.erase(at, 1)[at] = '\n';
     return text;
 }
 
