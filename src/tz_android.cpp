@@ -1,10 +1,14 @@
 #include "tz_android.h"
 
-#include "core/Scene.h"
+#include "core/Launcher.h"
+#include "lumaform/lmGpuScene.h"
 
-void tz_android::onSetup() {}
+void tz_android::onSetup()
+{
+    lmGpuScene::setHandleLostContext(true);
+}
 
 void tz_android::onCreate()
 {
-    create<Scene>();
+    create<Launcher>();
 }

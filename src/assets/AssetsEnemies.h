@@ -8,9 +8,9 @@ namespace AssetsEnemies {
 inline void link() {}
 
 /// How the fortress rocks on the walking drake, as a motion-path node reads it.
-inline std::string_view castleRock()
+inline plXml castleRock()
 {
-    return requireBuiltIn("castleRock.xml");
+    return requireBuiltInXml("castleRock.xml");
 }
 
 } // namespace AssetsEnemies

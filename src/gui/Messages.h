@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Messages.h"
+#include "game/Messages.h"
 
 /// What the screens and their widgets say to each other.
 namespace msg {
@@ -18,6 +18,9 @@ PL_MESSAGE(LevelLocked, void());
 PL_MESSAGE(LevelUnlocked, void());
 /// Each socket of the war room answers whether it is usable and empty.
 PL_MESSAGE(CheckWarroomNodes, bool());
+
+/// The war room shows this fortress.
+PL_MESSAGE(SetCastle, void(int castleID));
 
 // Profile select.
 PL_MESSAGE(ProfileSelectSoundPlay, void(plName sound, bool loop, plName soundLayer));

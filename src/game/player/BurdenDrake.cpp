@@ -17,8 +17,7 @@ void BurdenDrake::SetCastle(int castleID)
         previous->release();
     const CastleData data = CastleData::find(castleID);
     auto& picture = scene().createGpuMotionPathSpriteNode("castle");
-    picture.usingTextureFromLibraryAtlas(data.atlas(), data.texture())
-        .usingMotion(*plXml::parse(AssetsEnemies::castleRock()), "rock");
+    picture.usingTextureFromLibraryAtlas(data.atlas(), data.texture()).usingMotion(AssetsEnemies::castleRock(), "rock");
     picture.at(saddle.x, saddle.y).setPivot(castlePivot.x, castlePivot.y).attach(layer::creature).smooth();
 }
 

@@ -1,0 +1,73 @@
+#include "gui/modal/UnlockPop.h"
+
+#include "core/data/CastleData.h"
+#include "core/data/SquadData.h"
+#include "gui/IconArt.h"
+#include "gui/Messages.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// From the card's centre.
+constexpr auto headerBox = Widget::boxAround({-20, -200}, {600, 100});
+constexpr Widget::Point iconCentre{-290, -10};
+constexpr double ringDrop = 4;
+constexpr Widget::Rect titleBox{-170, -110, 550, 100};
+constexpr Widget::Rect descriptionBox{-170, -60, 550, 800};
+
+constexpr auto headerLettering = Lettering(60, ink::card).bold().shrinking();
+constexpr auto bodyLettering = Lettering(30, ink::card).left().top();
+
+SquadData squadOf(const UnlockedItem& item)
+{
+    return {{{item.xml}}};
+}
+
+CastleData castleOf(const UnlockedItem& item)
+{
+    return {{{item.xml}}};
+}
+
+bool isSquad(const UnlockedItem& item)
+{
+    return item.type == UnlockedItem::Type::squad;
+}
+
+} // namespace
+
+std::string_view UnlockPop::atlasOf(const UnlockedItem& item)
+{
+    return isSquad(item) ? squadOf(item).atlas() : castleOf(item).atlas();
+}
+
+void UnlockPop::setup(const UnlockedItem& item)
+{
+    buildCard({.centre = {-10, 790}, .okay = {-140, 248}, .exit = {296, -250}});
+    buildIcon(item);
+    if (isSquad(item))
+        buildTexts("Squad", squadOf(item).title(), squadOf(item).command().description());
+    else
+        buildTexts("Fortress", castleOf(item).title(), castleOf(item).description());
+    open();
+}
+
+void UnlockPop::buildIcon(const UnlockedItem& item)
+{
+    const auto icon = IconArt::orMissing(atlasOf(item), WareData{{item.xml}}.icon());
+    picture(icon.atlas, icon.on()).center().at(iconCentre.x, iconCentre.y).attach(face());
+    if (isSquad(item))
+        picture("symbols", "socket_squad_deselected").center().at(iconCentre.x, iconCentre.y + ringDrop).attach(face());
+}
+
+void UnlockPop::buildTexts(std::string_view noun, std::string_view title, std::string_view description)
+{
+    text(fmt::format("New {} Available!", noun), headerBox, headerLettering).attach(face());
+    text(fmt::format("{} {}", title, noun), titleBox, bodyLettering.bold()).attach(face());
+    text(description, descriptionBox, bodyLettering).attach(face());
+}
+
+void UnlockPop::onClosed()
+{
+    shout(msg::ShowNextUnlockPop);
+}

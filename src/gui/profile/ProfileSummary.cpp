@@ -1,0 +1,40 @@
+#include "gui/profile/ProfileSummary.h"
+
+#include "game/utils/NumberUtils.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// From the row's centre.
+constexpr auto freeBox = Widget::boxAround({0, 0}, {600, 154});
+constexpr auto nameBox = Widget::boxAround({0, -36}, {600, 80});
+constexpr Widget::Point lootIconCentre{-270, 34};
+constexpr Widget::Rect lootBox{-220, 4, 300, 60};
+constexpr Widget::Point medalIconCentre{130, 34};
+constexpr Widget::Rect medalBox{176, 4, 170, 60};
+
+constexpr auto freeLettering = Lettering(36).italic();
+constexpr auto nameLettering = Lettering(56).bold();
+constexpr auto totalLettering = Lettering(40).left().shrinking();
+
+} // namespace
+
+ProfileSummary& ProfileSummary::setup(int slot, const std::optional<SlotData>& data, lmGpuSceneNode& panel, double y)
+{
+    row_ = &scene().createGpuTransformNode("row").at(0, y).attach(panel);
+    if (!data) {
+        text("new profile", freeBox, freeLettering).attach(*row_);
+        return *this;
+    }
+    text(fmt::format("Profile {:c}", 'A' + slot - 1), nameBox, nameLettering).attach(*row_);
+    buildTotal("currency_loot", lootIconCentre, static_cast<double>(data->gold()), lootBox);
+    buildTotal("badges", medalIconCentre, data->badges(), medalBox);
+    return *this;
+}
+
+void ProfileSummary::buildTotal(std::string_view icon, Point iconCentre, double amount, Rect box)
+{
+    picture("symbols", icon).center().at(iconCentre.x, iconCentre.y).attach(*row_);
+    text(NumberUtils::formatNumber(amount), box, totalLettering).attach(*row_);
+}

@@ -1,0 +1,76 @@
+#include "gui/screens/Play.h"
+
+#include "game/player/Squad.h"
+#include "gui/Onboarding.h"
+
+namespace {
+
+/// The tutorial takes notice only while it shows that step.
+void completeOnboardingStep(std::string_view step)
+{
+    plObject::shout(msg::CompleteTutorialStep, "onboardPlay", step);
+}
+
+} // namespace
+
+void Play::onLoadScreenDone()
+{
+    shout(msg::StartPlay);
+    tutorials_.restart();
+}
+
+void Play::onTutorialStepComplete(std::string_view queue, std::string_view, std::string_view, bool skippedForever)
+{
+    if (!tutorials_.contains(queue))
+        return;
+    if (skippedForever && onboarding::isCurrentLevel())
+        Profile::current()->finalizeProfile();
+    tutorials_.advance();
+}
+
+void Play::onSquadSelected(int squadId)
+{
+    if (squadId == onboarding::archers)
+        completeOnboardingStep("selectArcher");
+    else if (squadId == onboarding::spears)
+        completeOnboardingStep("selectAutoSpear");
+}
+
+void Play::onSquadEnabled(Squad& squad)
+{
+    if (squad.sid() == onboarding::archers)
+        completeOnboardingStep("activateArcher");
+    else if (squad.sid() == onboarding::spears)
+        completeOnboardingStep("activateAutoSpearUnit");
+}
+
+void Play::onSquadDisabled(Squad& squad)
+{
+    if (squad.sid() == onboarding::spears)
+        completeOnboardingStep("deactivateAutoSpear");
+}
+
+void Play::onSquadUnitEnabled(Squad& squad, int enabledUnits)
+{
+    if (squad.sid() == onboarding::archers && enabledUnits == 2)
+        completeOnboardingStep("secondArcher");
+}
+
+void Play::onGameWin()
+{
+    if (onboarding::isCurrentLevel()) {
+        completeOnboardingStep("completeLevel");
+        Profile::current()->finalizeProfile();
+    }
+    endBattle(msg::StoreGameWinStats, "missionComplete");
+}
+
+void Play::endBattle(const plMessage<void()>& storeLoot, plName word)
+{
+    shout(storeLoot);
+    shout(msg::CleanUpLevel);
+    shout(msg::CleanUpGame);
+    lmGpuTextureLibrary::unloadTextureGroup("play");
+    lmGpuTextureLibrary::unloadTextureGroup("warroom");
+    alert(word);
+}

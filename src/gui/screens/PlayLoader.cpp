@@ -1,0 +1,19 @@
+#include "gui/screens/PlayLoader.h"
+
+#include "gui/screens/TutorialQueues.h"
+
+void PlayLoader::onCreate()
+{
+    lmGpuTextureLibrary::loadTextureGroup("play");
+    TutorialQueues::ofCurrentLevel("play").load();
+    lmGpuTextureLibrary::reportOnComplete("playTextures");
+}
+
+void PlayLoader::onTextureCreationComplete(plName report)
+{
+    if (report != "playTextures")
+        return;
+    shout(msg::GetPlayer);
+    shout(msg::GetLevel, "", "");
+    shout(msg::GetGame);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/flow/Flow.h"
+#include "core/profile/Profile.h"
+#include "drive/Driver.h"
+#include "lumaform/plSceneT.h"
+#include "platform/TemporaryFolder.h"
+#include "playloom/pl.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+/// The whole game with its real art and data, without a display and with saves of its own. Any `pl::fault` that the
+/// test has not taken fails it.
+class GameTest : public testing::Test {
+protected:
+    /// Starts the program, or ends it and starts it again with the same saves.
+    void launch(platform::HeadlessOptions options = {})
+    {
+        options.saveFolder = saves.path();
+        endGame();
+        game.emplace(options);
+    }
+
+    /// Launches the program and waits until profile select takes input.
+    void boot(const platform::HeadlessOptions& options = {})
+    {
+        launch(options);
+        awaitScreen("ProfileSelect");
+    }
+
+    /// Boots and puts a finalized profile without tutorials in the first slot. Profile select stays up and is deaf.
+    Profile& bootWithProfile(const platform::HeadlessOptions& options = {})
+    {
+        boot(options);
+        flow().currentScreen()->stopListening();
+        pl::shout(msg::SelectProfile, 1);
+        Profile& profile = *Profile::current();
+        profile.setSkipTutorial(true);
+        profile.finalizeProfile();
+        return profile;
+    }
+
+    /// Goes straight to a screen, one of `screenId`, and waits until it takes input.
+    void goTo(plName screen)
+    {
+        flow().showScreen(screen);
+        awaitScreen(screen.text() == "PlayLoader" ? "Play" : screen.text());
+    }
+
+    /// Turns the pages of any story on the way, and returns once the screen's own pieces have slid in.
+    void awaitScreen(std::string_view name)
+    {
+        constexpr int stepMs = 100;
+        for (int waitedMs = 0; screen() != name || plGlobalsT::isTrue(key::loadingScreen); waitedMs += stepMs) {
+            ASSERT_LT(waitedMs, 20'000) << "waiting for " << name << " on " << screen();
+            game->wait(stepMs);
+            (void)game->press("continueHit");
+        }
+        game->wait(1000);
+    }
+
+    void press(std::string_view control, std::optional<int> index = {})
+    {
+        EXPECT_TRUE(game->press(control, index)) << "nothing to press by the name of " << control;
+    }
+
+    static Flow& flow() { return static_cast<Flow&>(**plFactory::lookupType(Flow::Class).begin()); }
+
+    static std::string_view screen()
+    {
+        const bool started = plFactory::lookupType(Flow::Class).size() > 0 && flow().currentScreen();
+        return started ? flow().currentScreen()->className() : "";
+    }
+
+    /// The names of what can be pressed now.
+    std::vector<std::string> controls()
+    {
+        std::vector<std::string> names;
+        for (const drive::Control& control : game->controls())
+            names.push_back(control.name);
+        return names;
+    }
+
+    /// The texts on screen, in order of creation.
+    static std::vector<std::string> texts()
+    {
+        std::vector<std::string> shown;
+        for (plObject* object : plFactory::lookupType(lmGpuTextNode::Class)) {
+            const auto& node = static_cast<lmGpuTextNode&>(*object);
+            const platform::DisplayObject* part = node.content();
+            while (part && part->visible && part != lmGpuScene::root())
+                part = part->parent();
+            if (part == lmGpuScene::root() && !node.text().empty())
+                shown.push_back(node.text());
+        }
+        return shown;
+    }
+
+    void TearDown() override { endGame(); }
+
+    platform::TemporaryFolder saves;
+    std::optional<drive::Driver> game;
+
+private:
+    void endGame()
+    {
+        EXPECT_THAT(pl::takeFaults(), testing::IsEmpty());
+        game.reset();
+    }
+};
+
+/// A `GameTest` that runs once by mouse and once by touch: `PLAYED_BY_MOUSE_AND_BY_TOUCH(Suite);`.
+class GameInputTest : public GameTest, public testing::WithParamInterface<bool> {
+protected:
+    static platform::HeadlessOptions device() { return {.touch = GetParam()}; }
+};
+
+#define PLAYED_BY_MOUSE_AND_BY_TOUCH(Suite)                                                                            \
+    INSTANTIATE_TEST_SUITE_P(By, Suite, testing::Bool(), [](const auto& run) { return run.param ? "Touch" : "Mouse"; })
