@@ -33,6 +33,9 @@ public:
     std::string selectedText() const;
     void setSelectionOwner(SelectableField* field);
 
+    /// The mouse button or the primary finger is up again, also when a listener has stopped that event. A new press
+    /// says it too, for a lift that never arrived.
+    Signal<> pointerReleased;
     Signal<> resized;
     Signal<std::string_view, std::string_view> orientationChanged; ///< From, to.
     Signal<int> keyDown;                                           ///< A code of `platform::key`.

@@ -125,6 +125,8 @@ void Input::setUnder(Pointer& pointer, Path path)
 
 void Input::press(Pointer& pointer, Point position, PointerEventType type)
 {
+    if (pointer.state.primary)
+        stage_.pointerReleased.emit();
     moveTo(pointer, position);
     pointer.state.buttonDown = true;
     pointer.pressed = pointer.under.front();
@@ -139,6 +141,8 @@ void Input::lift(Pointer& pointer, Point position, PointerEventType type, Pointe
     bubble(pointer, type);
     if (pressed && pressed == pointer.under.front())
         bubble(pointer, tapType);
+    if (pointer.state.primary)
+        stage_.pointerReleased.emit();
 }
 
 void Input::bubble(const Pointer& pointer, PointerEventType type, int wheelDelta)
