@@ -1,3 +1,4 @@
+#include "assets/BuiltIn.h"
 #include "platform/WindowHost.h"
 #include "tz_android.h"
 
@@ -17,6 +18,7 @@ int play()
 {
     int status = EXIT_SUCCESS;
     platform::WindowHost host({.title = "Tessarind", .organisation = "Kelvorn", .application = "Tessarind"});
+    host.setIcon(builtInFile("textures/windowIcon.png").value_or(""));
     const auto failures = host.failed.connect([&](const std::string& reason) {
         status = fail(reason);
         host.stop();

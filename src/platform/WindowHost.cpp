@@ -2,6 +2,7 @@
 
 #include "platform/Random.h"
 #include "platform/Workers.h"
+#include "platform/display/ImageFormats.h"
 #include "platform/sdl/Speaker.h"
 #include "platform/sdl/Window.h"
 
@@ -102,6 +103,12 @@ void WindowHost::awaitDevices()
         else
             window_->forward(event, *this);
     }
+}
+
+void WindowHost::setIcon(std::string_view png)
+{
+    if (auto pixels = decodeImage(png))
+        window_->setIcon(std::move(*pixels));
 }
 
 void WindowHost::setKeepAwake(bool on)

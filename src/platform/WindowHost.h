@@ -27,6 +27,9 @@ public:
     void run();
     void stop() { running_ = false; }
 
+    /// Takes the bytes of a PNG file; anything else leaves the icon as it is.
+    void setIcon(std::string_view png);
+
     void setKeepAwake(bool on) override;
     bool drawsEveryFrame() const override { return true; }
     void runInBackground(std::function<void()> work, std::function<void()> done) override;

@@ -20,7 +20,8 @@ std::optional<Point> freePointOf(platform::DisplayObject& target)
     for (const double down : {0.5, 0.15, 0.85}) {
         for (const double across : {0.5, 0.15, 0.85}) {
             const Point point = target.localToGlobal({area.x + across * area.width, area.y + down * area.height});
-            const platform::Rect window{0, 0, double(lmScene::stage().stageWidth()), double(lmScene::stage().stageHeight())};
+            const platform::Rect window{0, 0, double(lmScene::stage().stageWidth()),
+                                        double(lmScene::stage().stageHeight())};
             const platform::DisplayObject* hit = window.contains(point) ? lmScene::stage().hitTest(point) : nullptr;
             for (; hit; hit = hit->parent()) {
                 if (hit == &target)
@@ -52,7 +53,7 @@ std::vector<Control> controlsOfKind()
 Driver::Driver(const platform::HeadlessOptions& options, std::ostream* traceStream)
     : host_(options), trace_(traceStream),
       sounds_(host_.audio().started.connect([this](const platform::Sound& sound) { trace("sound", sound.name()); })),
-      game_(std::make_unique<tz_android>())
+      failures_(host_.failed.connect(pl::addFault)), game_(std::make_unique<tz_android>())
 {
     plDispatcher::observe([this](const plShoutEvent& event) { hear(event); });
     pl::readLog([this](std::size_t, std::string_view line) { trace("log", log_.emplace_back(line)); });

@@ -58,7 +58,7 @@ public:
     int timesShouted(std::string_view message) const;
     const std::vector<std::string>& log() const { return log_; }
 
-    /// Missing textures, frames, animations and the like since the last call.
+    /// Missing files, frames, animations and the like since the last call.
     static std::vector<std::string> takeFaults() { return pl::takeFaults(); }
 
 private:
@@ -73,6 +73,7 @@ private:
     std::deque<std::string_view> recentMessages_;
     std::vector<std::string> log_;
     platform::Subscription sounds_;
+    platform::Subscription failures_;
     std::unique_ptr<plApp> game_;
 };
 

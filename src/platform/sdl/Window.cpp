@@ -108,6 +108,12 @@ DeviceFacts Window::deviceFacts() const
     return facts;
 }
 
+void Window::setIcon(Pixels pixels)
+{
+    pixels.unpremultiply();
+    SDL_SetWindowIcon(window_.get(), surfaceOver(pixels).get());
+}
+
 void Window::showHandCursor(bool hand)
 {
     SDL_Cursor* const wanted = hand && handCursor_ ? handCursor_.get() : SDL_GetDefaultCursor();

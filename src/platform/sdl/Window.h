@@ -17,6 +17,7 @@ public:
 
     Renderer& renderer() { return renderer_; }
     void present() { SDL_RenderPresent(sdl_.get()); }
+    void setIcon(Pixels pixels);
     void showHandCursor(bool hand);
 
     void forward(const SDL_Event& event, Host& host);
