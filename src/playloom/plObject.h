@@ -166,6 +166,13 @@ public:
     /// In [-spread / 2, spread / 2).
     static double rand2(double spread);
 
+    /// One of the choices, each as likely as the next. There must be one.
+    template <class Choices>
+    static const auto& pick(const Choices& choices)
+    {
+        return std::data(choices)[irand(static_cast<int>(std::size(choices)) - 1)];
+    }
+
     template <class... Values>
     static std::string log(const Values&... values)
     {

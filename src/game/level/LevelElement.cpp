@@ -109,7 +109,7 @@ plSound* LevelElement::chanceSound(double chance, std::span<const plName> names)
 {
     if (names.empty() || rand(1) > chance)
         return nullptr;
-    return playSound(names[irand(static_cast<int>(names.size()) - 1)]);
+    return playSound(pick(names));
 }
 
 plSound* LevelElement::chanceSound(double chance, std::initializer_list<plName> names)

@@ -89,7 +89,7 @@ plSound* Creature::chanceSoundPlay(double volume, double chance, std::span<const
 {
     if (rand(1) > chance)
         return nullptr;
-    return Level::playSound(names[irand(static_cast<int>(names.size()) - 1)], false, soundLayer::ui, volume);
+    return Level::playSound(pick(names), false, soundLayer::ui, volume);
 }
 
 void Creature::onPreCreate()
