@@ -1,0 +1,74 @@
+#include "gui/screens/WarRoom.h"
+
+#include "core/profile/Profile.h"
+#include "gui/Navigation.h"
+#include "gui/warRoom/WarRoomCreature.h"
+#include "gui/warRoom/WarRoomLoot.h"
+#include "gui/warRoom/WarRoomMain.h"
+#include "gui/warRoom/WarRoomVictoryFlag.h"
+
+namespace {
+constexpr std::string_view tutorial = "onboardOutpost";
+/// The squad that the tutorial has the player buy.
+constexpr int spearThrowers = 1;
+} // namespace
+
+void WarRoom::onCreate()
+{
+    Profile& profile = *Profile::current();
+    shout(msg::ChangeBackground, profile.mapXML(profile.currentMapID()).background());
+}
+
+void WarRoom::onBackgroundSetup()
+{
+    tutorials_.load();
+    loadGroup("warroom");
+}
+
+void WarRoom::build()
+{
+    Profile::current()->castleCheck();
+    Profile::current()->socketCheck();
+
+    create<Navigation>().outpost().show();
+    create<WarRoomCreature>();
+    create<WarRoomVictoryFlag>();
+    create<WarRoomMain>();
+    create<WarRoomLoot>();
+    shout(msg::ScreenLoaded);
+}
+
+void WarRoom::onTutorialStepComplete(std::string_view queue)
+{
+    if (tutorials_.contains(queue))
+        tutorials_.advance();
+}
+
+void WarRoom::onTutorialStepTrigger(std::string_view queue, std::string_view tutorialId, std::string_view step)
+{
+    if (!tutorials_.contains(queue) || tutorialId != tutorial)
+        return;
+    Profile& profile = *Profile::current();
+    const bool asksToBuy = step == "selectSpear" || step == "purchaseSpear";
+    const bool asksToPlace = step == "positionSpear";
+    if ((asksToBuy && profile.squadPurchased(spearThrowers)) || (asksToPlace && profile.squadSocketed(spearThrowers)))
+        shout(msg::SkipTutorialStep, tutorial, "");
+}
+
+void WarRoom::completeSpearStep(int squadID, std::string_view step)
+{
+    if (squadID == spearThrowers)
+        shout(msg::CompleteTutorialStep, tutorial, step);
+}
+
+void WarRoom::onScreenButtonClicked(plName button)
+{
+    if (button == "next")
+        shout(msg::CompleteTutorialStep, tutorial, "enterBattle");
+    alert(button);
+}
+
+void WarRoom::onWarroomScreenSoundPlay(plName id, bool loop, plName soundLayer)
+{
+    sound().play(id, loop, soundLayer);
+}

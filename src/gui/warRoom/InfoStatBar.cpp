@@ -1,0 +1,68 @@
+#include "gui/warRoom/InfoStatBar.h"
+
+#include "game/utils/NumberUtils.h"
+
+namespace {
+constexpr double rowHeight = 40;
+constexpr Widget::Point barPlace{280, 8};
+constexpr auto rowLettering = Lettering(28, ink::light);
+} // namespace
+
+void InfoRow::buildLabel(double width)
+{
+    label_ = &figure("", 0, width, false);
+}
+
+lmGpuTextNode& InfoRow::figure(std::string_view words, double x, double width, bool alignRight)
+{
+    return label(words, {x, 0, width, rowHeight}, alignRight ? rowLettering.right() : rowLettering.left())
+        .setAlpha(0.9);
+}
+
+lmGpuAnimatedSpriteNode& InfoRow::bar(std::string_view frames)
+{
+    return looks(piecesAtlas, {{"bar", frames}}).at(barPlace.x, barPlace.y).attach(*root().art);
+}
+
+void InfoRow::fill(lmGpuAnimatedSpriteNode& bar, double value, double max)
+{
+    if (max == 0)
+        bar.gotoAndStop("bar", value > 0 ? bar.totalFrames() : 0);
+    else
+        bar.gotoAndStop("bar", pl::roundHalfUp(value / max * 100) + 1);
+}
+
+void InfoStatBar::changeNumber(double value, double max, std::string_view suffix)
+{
+    value_->setText(NumberUtils::formatNumber(pl::roundHalfUp(value * 100) / 100).append(suffix));
+    fill(*bar_, value, max);
+}
+
+void InfoStatBar::place(double x, double y, double shift)
+{
+    root().at(x, y);
+    value_->setX(value_->x() + shift);
+    bar_->setX(bar_->x() + shift);
+}
+
+void InfoStatBar::onCreate()
+{
+    buildLabel(242);
+    value_ = &figure("", 0, 282, true);
+    bar_ = &bar("bar_squad_stats");
+}
+
+void RangeBarMinMax::changeNumber(int near, int far, int max)
+{
+    fill(*nearBar_, near, max);
+    fill(*farBar_, far, max);
+}
+
+void RangeBarMinMax::onCreate()
+{
+    buildLabel(202);
+    nearBar_ = &bar("bar_squad_stats");
+    farBar_ = &bar("BarSquadRev");
+    figure("far", 242, farBar_->width(), false);
+    figure("near", 338, farBar_->width(), true);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/profile/Profile.h"
+#include "core/ui/Widget.h"
+#include "gui/IconArt.h"
+#include "gui/warRoom/Categories.h"
+#include "gui/warRoom/Messages.h"
+
+/// The base of the war room's pieces. Each builds itself inside `root`, which is on the screen while the piece is
+/// shown.
+class WarRoomWidget : public Widget {
+    PL_CLASS(WarRoomWidget, Widget);
+
+protected:
+    static constexpr std::string_view piecesAtlas = "warRoomPieces";
+    static constexpr std::string_view panelsAtlas = "warRoomBG";
+
+    /// The war room only exists while a profile is chosen.
+    static Profile& profile() { return *Profile::current(); }
+
+    /// "13%" for 0.125.
+    static std::string percentage(double fraction);
+
+    const Control& root() const { return root_; }
+
+    /// Each of these makes a node inside `root`, on top of what is there.
+    lmGpuSpriteNode& piece(std::string_view frame, Point place = {}, std::string_view atlas = piecesAtlas);
+    lmGpuTextNode& label(std::string_view words, Rect box, const Lettering& lettering);
+    lmGpuTransformNode& holder(Point place = {});
+    /// A brass-rimmed disc for one fact. Answers the caption over it.
+    lmGpuTextNode& roundel(std::string_view caption, Point centre);
+    lmGpuTextNode& roundelFigure(Point centre);
+    /// Has an animation for each category that has such a frame, under the frame's name, and shows none yet.
+    lmGpuAnimatedSpriteNode& categoryIcon(plName Category::*frame, Point place);
+
+    /// The art of a fortress or squad, with the looks "icon_off" and "icon_on". Null, and a log line, when it is
+    /// absent.
+    lmGpuAnimatedSpriteNode* wareIcon(const IconArt& art, bool bought);
+    static IconArt squadArt(int squadID);
+    lmGpuSpriteNode& squadPicture(int squadID);
+
+    /// For a node that is made anew for everything that it shows.
+    template <class Node>
+    static void discard(plHandle<Node> node)
+    {
+        if (node)
+            node->release();
+    }
+
+    void onPreCreate() override { root_ = pane(); }
+    void onShow() override { root_.attach(layer::gui, layer::input); }
+    void onHide() override { root_.detach(); }
+
+private:
+    Control root_;
+};
