@@ -75,10 +75,12 @@ TEST_F(Boot, ABadDataFileEndsTheProgramWithItsNameAndTheReason)
             data.write("maps.xml", "<maps>\n<map></maps>");
 
         launch({.dataFolder = data.path()});
-        std::vector<std::string> reasons;
-        const auto hook = game->host().failed.connect([&](const std::string& reason) { reasons.push_back(reason); });
+        int failures = 0;
+        const auto hook = game->host().failed.connect([&](const std::string&) { ++failures; });
         game->wait(10'000);
-        EXPECT_THAT(reasons, ElementsAre(AllOf(HasSubstr("maps.xml"), HasSubstr(exists ? "line 2" : "No such file"))));
+        EXPECT_EQ(failures, 1);
+        EXPECT_THAT(pl::takeFaults(),
+                    ElementsAre(AllOf(HasSubstr("maps.xml"), HasSubstr(exists ? "line 2" : "No such file"))));
         EXPECT_TRUE(dataFile(key::levels_xml));
         EXPECT_EQ(game->timesShouted("SoundsLoaded"), 0);
     }

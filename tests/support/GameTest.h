@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/flow/Flow.h"
+#include "core/flow/ScreenId.h"
 #include "core/profile/Profile.h"
 #include "drive/Driver.h"
 #include "lumaform/plSceneT.h"
@@ -47,7 +48,7 @@ protected:
     void goTo(plName screen)
     {
         flow().showScreen(screen);
-        awaitScreen(screen.text() == "PlayLoader" ? "Play" : screen.text());
+        awaitScreen(screen == screenId::PlayLoader ? "Play" : screen.text());
     }
 
     /// Turns the pages of any story on the way, and returns once the screen's own pieces have slid in.
@@ -65,6 +66,12 @@ protected:
     void press(std::string_view control, std::optional<int> index = {})
     {
         EXPECT_TRUE(game->press(control, index)) << "nothing to press by the name of " << control;
+    }
+
+    /// Stands in for one of the data files until the next launch.
+    static void replaceData(plGlobal<plXml>& key, std::string_view xml)
+    {
+        flow().globals().set(key, *plXml::parse(xml));
     }
 
     static Flow& flow() { return static_cast<Flow&>(**plFactory::lookupType(Flow::Class).begin()); }

@@ -46,11 +46,6 @@ void saveAppSetting(std::string_view name, bool muted)
 
 } // namespace
 
-std::span<const plName> SoundLibrary::soundIds()
-{
-    return ids;
-}
-
 void SoundLibrary::muteLayers(bool music, bool soundFX)
 {
     plSoundT::layer(soundLayer::music).setMuted(music);

@@ -2,15 +2,12 @@
 
 #include "core/Messages.h"
 
-#include <span>
-
 /// Registers the game's sounds, and keeps the sound layers muted as the player's two settings say. Those are the
 /// selected profile's or, while there is none, the application's.
 class SoundLibrary : public plElement {
     PL_CLASS(SoundLibrary, plElement);
 
 public:
-    static std::span<const plName> soundIds();
     /// Leaves the settings alone.
     static void muteLayers(bool music, bool soundFX);
 

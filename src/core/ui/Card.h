@@ -38,7 +38,7 @@ protected:
     void putAway() { card_.detach(); }
 
     virtual void onClosed() { putAway(); }
-    PL_METHOD(void, onTweenEnd)(const plTweenEnd& end);
+    PL_METHOD(virtual void, onTweenEnd)(const plTweenEnd& end);
 
 private:
     void scaleTo(double from, double to, double seconds, plEasing easing);

@@ -49,6 +49,7 @@ void UnlockPop::setup(const UnlockedItem& item)
         buildTexts("Squad", squadOf(item).title(), squadOf(item).command().description());
     else
         buildTexts("Fortress", castleOf(item).title(), castleOf(item).description());
+    scene().whisper(msg::tempSmooth, true);
     open();
 }
 
@@ -65,6 +66,18 @@ void UnlockPop::buildTexts(std::string_view noun, std::string_view title, std::s
     text(fmt::format("New {} Available!", noun), headerBox, headerLettering).attach(face());
     text(fmt::format("{} {}", title, noun), titleBox, bodyLettering.bold()).attach(face());
     text(description, descriptionBox, bodyLettering).attach(face());
+}
+
+void UnlockPop::interaction(const plInputBinding&, const plInputEvent&)
+{
+    scene().whisper(msg::tempSmooth, true);
+    closeFrom(1);
+}
+
+void UnlockPop::onTweenEnd(const plTweenEnd& end)
+{
+    scene().whisper(msg::tempSmooth, false);
+    Super::onTweenEnd(end);
 }
 
 void UnlockPop::onClosed()

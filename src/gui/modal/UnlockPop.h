@@ -16,7 +16,8 @@ public:
     void hidePop() { putAway(); }
 
 private:
-    void interaction(const plInputBinding&, const plInputEvent&) override { closeFrom(1); }
+    void interaction(const plInputBinding& binding, const plInputEvent& event) override;
+    void onTweenEnd(const plTweenEnd& end) override;
     void onClosed() override;
 
     void buildIcon(const UnlockedItem& item);

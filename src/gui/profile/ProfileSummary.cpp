@@ -10,9 +10,9 @@ namespace {
 constexpr auto freeBox = Widget::boxAround({0, 0}, {600, 154});
 constexpr auto nameBox = Widget::boxAround({0, -36}, {600, 80});
 constexpr Widget::Point lootIconCentre{-270, 34};
-constexpr Widget::Rect lootBox{-220, 4, 300, 60};
-constexpr Widget::Point medalIconCentre{130, 34};
-constexpr Widget::Rect medalBox{176, 4, 170, 60};
+constexpr Widget::Rect lootBox{-212, 4, 292, 60};
+constexpr Widget::Point medalIconCentre{180, 34};
+constexpr Widget::Rect medalBox{228, 4, 120, 60};
 
 constexpr auto freeLettering = Lettering(36).italic();
 constexpr auto nameLettering = Lettering(56).bold();

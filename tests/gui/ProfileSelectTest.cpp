@@ -1,0 +1,79 @@
+#include "platform/Files.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+
+using namespace testing;
+
+namespace {
+
+class SlotRows : public GameInputTest {
+protected:
+    SlotRows()
+    {
+        saves.write(store("profiles"), R"({"profiles": {"1": true, "2": true, "3": false}})");
+        saves.write(store("profile1"), R"({"purse": {"gold": 5000000000},
+            "progress": {"killsBadges": 1, "lootBadges": 2, "timeBadges": 4, "bonusBadges": 8}})");
+        saves.write(store("profile2"), R"({"purse": {"gold": 75}})");
+    }
+
+    static std::string store(const std::string& name) { return "com.kelvorn.tessarind.r1_" + name + ".json"; }
+};
+PLAYED_BY_MOUSE_AND_BY_TOUCH(SlotRows);
+
+TEST_P(SlotRows, ASlotIsErasedOnlyOnceThatIsConfirmed)
+{
+    boot(device());
+    press("delete", 1);
+    press("no", 1);
+    EXPECT_FALSE(game->press("yes"));
+    EXPECT_THAT(texts(), ElementsAre("Profile A", "5,000,000,000", "15", "Profile B", "75", "0", "new profile"));
+
+    press("delete", 1);
+    press("yes", 1);
+    const auto onlyTheFirst = ElementsAre("Profile A", "5,000,000,000", "15", "new profile", "new profile");
+    EXPECT_THAT(texts(), onlyTheFirst);
+    EXPECT_FALSE(game->press("delete", 1));
+
+    boot(device());
+    EXPECT_THAT(texts(), onlyTheFirst);
+    press("profile1");
+    EXPECT_TRUE(game->until("ProfileSetup", 0));
+    EXPECT_THAT(controls(), IsEmpty());
+}
+
+TEST_P(SlotRows, ADamagedSlotShowsZerosKeepsItsTabAndHarmsNoOther)
+{
+    for (const char* damage : {R"({"purse": {"go)", R"({"purse": {"gold": "lots"}, "progress": [1]})"}) {
+        saves.write(store("profile1"), damage);
+        boot(device());
+        EXPECT_THAT(texts(), ElementsAre("Profile A", "0", "0", "Profile B", "75", "0", "new profile"));
+        press("delete", 0);
+        press("no", 0);
+        press("profile0");
+        EXPECT_TRUE(game->until("ProfileLoaded", 0));
+    }
+
+    std::vector<std::string> contents;
+    for (const auto& file : std::filesystem::directory_iterator(saves.path()))
+        contents.push_back(*platform::readPath(file.path()));
+    EXPECT_THAT(contents, Contains(R"({"purse": {"go)"));
+}
+
+TEST_P(SlotRows, ThePanelAndTheBarKeepTheirPlacesWhenTheWindowChangesShape)
+{
+    const auto places = [&] {
+        std::vector<double> xs;
+        for (const drive::Control& control : game->controls())
+            xs.push_back(std::round(control.position.x));
+        return xs;
+    };
+    boot(device());
+    const auto onANarrowScreen = places();
+
+    boot({.width = 1920, .height = 1080, .touch = GetParam()});
+    game->resize(1024, 768);
+    EXPECT_THAT(places(), Pointwise(DoubleNear(1), onANarrowScreen));
+}
+
+} // namespace
