@@ -1,7 +1,9 @@
 #include "gui/Navigation.h"
 
 #include "core/profile/Profile.h"
+#include "gui/game/GoalReadouts.h"
 #include "gui/options/Options.h"
+#include "gui/warRoom/WarRoomHealth.h"
 
 #include <algorithm>
 
@@ -65,7 +67,7 @@ Navigation& Navigation::outpost()
 {
     mode_ = Mode::outpost;
     optionsCount_ = 3;
-    create("gui.warRoom.WarRoomHealth");
+    create<WarRoomHealth>();
     create<warroomInfoOption>();
     bind(scene().stage(), "ignored");
     nextLooks_ = &looks("HUDTop", {{"forward", "Forward_Battle"}, {"confirm", "Forward_EmptyNode"}});
@@ -75,15 +77,15 @@ Navigation& Navigation::outpost()
 Navigation& Navigation::game()
 {
     optionsCount_ = 4;
-    create("gui.game.HUDHealthBar");
+    create<HUDHealthBar>();
     auto& panel = picture("HUDTop", "pannel_readout").attach(root());
     panel.at(-panel.width(), -panel.height());
     placeStrip(panel.x() + stripOverlap);
     create<gameInfoOption>();
     create<pauseOption>();
-    create("gui.game.HUDLoot");
-    create("gui.game.HUDKills");
-    create("gui.game.HUDTimer");
+    create<HUDLoot>();
+    create<HUDKills>();
+    create<HUDTimer>();
     return *this;
 }
 

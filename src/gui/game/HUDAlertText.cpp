@@ -1,0 +1,66 @@
+#include "gui/game/HUDAlertText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto wordsBox = Widget::boxAround({960, 1158}, {400, 50});
+constexpr auto wordsLettering = Lettering(30, ink::light).italic().bottom();
+
+constexpr double wordsAlpha = 0.75;
+constexpr double shownAlpha = 0.75;
+constexpr double fadeSeconds = 0.5;
+constexpr double holdMs = 2000;
+
+} // namespace
+
+void HUDAlertText::onCreate()
+{
+    listen();
+    line_ = &scene().createGpuTransformNode({}).setAlpha(0);
+    words_ = &text("", wordsBox, wordsLettering).setAlpha(wordsAlpha).attach(*line_);
+    fade_ = &tween().add(*line_, "fade");
+}
+
+void HUDAlertText::onAlertPlayer(std::string_view words)
+{
+    if (std::ranges::find(alerts_, words) == alerts_.end())
+        alerts_.emplace_back(words);
+    if (words == alerts_.front())
+        showFirstAlert();
+}
+
+void HUDAlertText::onPausePlay()
+{
+    fade_->pause();
+    action().pause();
+}
+
+void HUDAlertText::onResumePlay()
+{
+    fade_->resume();
+    action().resume();
+}
+
+void HUDAlertText::onTweenEnd(const plTweenEnd& end)
+{
+    if (end.tween.to > 0) {
+        action().delayMS(holdMs, &Self::finishAlert);
+        return;
+    }
+    alerts_.pop_front();
+    if (!alerts_.empty())
+        showFirstAlert();
+}
+
+void HUDAlertText::showFirstAlert()
+{
+    action().cancel(&Self::finishAlert);
+    words_->setText(alerts_.front());
+    fadeTo(shownAlpha);
+}
+
+void HUDAlertText::fadeTo(double alpha)
+{
+    fade_->alpha(line_->alpha(), alpha, fadeSeconds);
+}

@@ -1,0 +1,27 @@
+#include "gui/game/HUDInteractionArea.h"
+
+#include "game/Messages.h"
+
+namespace {
+/// The rest of the height is the footer's.
+constexpr Widget::Size fieldSize{Scene::SCENE_WIDTH, Scene::SCENE_HEIGHT * 0.8};
+} // namespace
+
+void HUDInteractionArea::onCreate()
+{
+    lmShapeNode& field = hitArea(fieldSize).attach(layer::hs_input);
+    if (globals().isTrue(key::TOUCH))
+        touch().add(field, "field").tap();
+    else
+        bind(field, "field");
+}
+
+void HUDInteractionArea::interaction(const plInputBinding&, const plInputEvent& event)
+{
+    if (globals().isTrue(key::pausePlay))
+        return;
+    // Both change when the window is resized.
+    const double unitsPerPixel = globals().get(key::INPUT_SCALE).value_or(1);
+    const double topInPixels = scene().layer(layer::hs_input)->y();
+    shout(msg::PlayerInteractionTap, event.stageX * unitsPerPixel, (event.stageY - topInPixels) * unitsPerPixel);
+}

@@ -1,0 +1,52 @@
+#include "gui/game/HUDTopLoot.h"
+
+#include "game/utils/NumberUtils.h"
+
+namespace {
+
+// From the screen's top right corner.
+constexpr double panelTop = -112;
+constexpr Widget::Point iconCorner{-442, 6};
+constexpr Widget::Rect figureBox{-343, 12, 340, 80};
+
+constexpr auto figureLettering = Lettering(60, ink::light).left().top();
+constexpr double figureAlpha = 0.9;
+constexpr double countSeconds = 1;
+
+} // namespace
+
+void HUDTopLoot::onCreate()
+{
+    listen();
+    panel_ = &picture("HUDTop", "pannel_loot").setScaleX(-1).setY(panelTop);
+    contents_ = &scene().createGpuTransformNode({});
+    picture("symbols", "currency_loot").at(iconCorner.x, iconCorner.y).attach(*contents_);
+    figure_ = &text("0", figureBox, figureLettering).setAlpha(figureAlpha).attach(*contents_);
+    pin(*panel_, Side::right);
+    pin(*contents_, Side::right);
+    tween().add(*this, "count");
+}
+
+void HUDTopLoot::onShow()
+{
+    panel_->attach(layer::gui);
+    contents_->attach(layer::gui_top);
+}
+
+void HUDTopLoot::onHide()
+{
+    panel_->detach();
+    contents_->detach();
+}
+
+void HUDTopLoot::onUpdateLootAmount(int loot)
+{
+    constexpr auto shownLoot = plProperty::of<&Self::loot_, &Self::setLoot>("loot");
+    tween().get("count")->prop(shownLoot, loot_, loot, countSeconds, ease::strongOut);
+}
+
+void HUDTopLoot::setLoot(double loot)
+{
+    loot_ = pl::toWhole(loot);
+    figure_->setText(NumberUtils::formatNumber(loot_));
+}

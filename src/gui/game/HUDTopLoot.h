@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/ui/Widget.h"
+#include "game/Messages.h"
+
+/// The counter in the top right corner, which runs up to the loot that a win would bring home.
+class HUDTopLoot : public Widget {
+    PL_CLASS(HUDTopLoot, Widget);
+
+private:
+    void onCreate() override;
+    void onShow() override;
+    void onHide() override;
+    PL_METHOD(void, onUpdateLootAmount)(int loot);
+
+    void setLoot(double loot);
+
+    int loot_ = 0;
+    lmGpuSceneNode* panel_ = nullptr;
+    lmGpuSceneNode* contents_ = nullptr;
+    lmGpuTextNode* figure_ = nullptr;
+};

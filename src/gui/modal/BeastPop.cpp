@@ -1,0 +1,23 @@
+#include "gui/modal/BeastPop.h"
+
+#include "game/utils/NumberUtils.h"
+#include "gui/game/HUDMessages.h"
+
+namespace {
+
+// From the card's centre.
+constexpr Widget::Point exitCorner{320, -264};
+constexpr double titleTop = -268;
+
+} // namespace
+
+void BeastPop::onCreate()
+{
+    buildNewsCard(exitCorner);
+    sheet_ = &create<EnemySheet>().setup(face(), {.titleTop = titleTop, .figure = NumberUtils::formatNumber});
+}
+
+void BeastPop::interaction(const plInputBinding&, const plInputEvent&)
+{
+    shout(msg::ShowNextBeastPop);
+}
