@@ -1,6 +1,6 @@
 #include "gui/warRoom/LevelDescription.h"
 
-#include "game/utils/NumberUtils.h"
+#include "gui/LevelResults.h"
 
 namespace {
 
@@ -17,6 +17,10 @@ constexpr Widget::Rect descriptionBox{210, 124, 540, 400};
 constexpr Widget::Rect legendBox{590, 588, 200, 40};
 constexpr double captionsX = 490;
 constexpr double valuesX = 590;
+constexpr double valuesWidth = 190;
+constexpr double firstRowY = 456;
+constexpr double rowPitch = 44;
+constexpr Widget::Point medalCorners[] = {{150, 476}, {246, 450}, {344, 460}};
 
 } // namespace
 
@@ -40,56 +44,15 @@ void LevelDescription::onCreate()
 
 void LevelDescription::buildResults(lmGpuSceneNode& sheet)
 {
-    using NumberUtils::formatNumber;
-    using NumberUtils::secondsToString;
-
-    Profile& player = profile();
-    const LevelData level = player.currentLevelXML();
-    const std::string map = player.currentMapID();
-    const std::string id = player.currentLevelID();
-    const struct {
-        std::string_view caption;
-        double y;
-        std::string (*format)(double);
-        int best;
-        std::optional<int> goal;
-        std::string_view medal;
-        Point medalPlace;
-        bool won;
-    } rows[] = {
-        {"Kills:",
-         456,
-         formatNumber,
-         player.levelKills(map, id),
-         level.killsGoal(),
-         "badge_Kills",
-         {150, 476},
-         player.levelKillsBadge(map, id)},
-        {"Loot:",
-         500,
-         formatNumber,
-         player.levelLoot(map, id),
-         level.lootGoal(),
-         "badge_loot",
-         {246, 450},
-         player.levelLootBadge(map, id)},
-        {"Time:",
-         544,
-         secondsToString,
-         player.levelTime(map, id),
-         level.timeGoal(),
-         "badge_Time",
-         {344, 460},
-         player.levelTimeBadge(map, id)},
-    };
-
     constexpr auto lettering = Lettering(34).left().shrinking();
-    for (const auto& row : rows) {
-        const std::string result = row.format(row.best) + "/" + row.format(row.goal.value_or(0));
-        text(row.caption, {captionsX, row.y, valuesX - captionsX, 44}, lettering.bold()).attach(sheet);
-        text(result, {valuesX, row.y, 190, 44}, lettering).attach(sheet);
-        if (row.won)
-            picture("symbols", row.medal).at(row.medalPlace.x, row.medalPlace.y).attach(sheet);
+    const auto results = levelResults(profile().currentMapID(), profile().currentLevelID());
+    for (int row = 0; const LevelResult& result : results) {
+        const double y = firstRowY + rowPitch * row;
+        text(result.caption, {captionsX, y, valuesX - captionsX, rowPitch}, lettering.bold()).attach(sheet);
+        text(result.bestAndGoal, {valuesX, y, valuesWidth, rowPitch}, lettering).attach(sheet);
+        if (result.medalWon)
+            picture("symbols", result.medal).at(medalCorners[row].x, medalCorners[row].y).attach(sheet);
+        ++row;
     }
     text("(best/goal)", legendBox, Lettering(26).left().top()).setAlpha(0.8).attach(sheet);
 }

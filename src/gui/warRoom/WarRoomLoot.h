@@ -10,8 +10,10 @@ public:
     void setLootDisplay(int loot);
     void setBadgesDisplay(int badges);
 
-private:
+protected:
     void onCreate() override;
+
+private:
     PL_METHOD(void, onLootUpdated)() { setLootDisplay(profile().getLoot()); }
     PL_METHOD(void, onSquadPurchase)() { onLootUpdated(); }
     PL_METHOD(void, onUnitPurchase)() { onLootUpdated(); }

@@ -1,0 +1,81 @@
+#include "gui/maproom/MapRoomMain.h"
+
+#include "core/profile/Profile.h"
+#include "gui/maproom/MapLevelInfoController.h"
+#include "gui/maproom/MapNodeController.h"
+#include "gui/maproom/PageTurner.h"
+
+#include <algorithm>
+
+namespace {
+
+class MapPagination : public PageTurner {
+    PL_CLASS(MapPagination, PageTurner);
+
+    void onCreate() override
+    {
+        buildArrows({.leftArrow = {32, 428},
+                     .rightArrow = {1910, 428},
+                     .hitSize = {101, 324},
+                     .arrowLayer = layer::hs_gui_front});
+    }
+};
+
+bool hasJustFinishedMap(Profile& profile)
+{
+    const std::string map = profile.currentMapID();
+    const auto order = profile.mapXML(map).levelOrder();
+    return !order.empty() && order.back() == profile.currentLevelID() && profile.levelWon(map, order.back());
+}
+
+} // namespace
+
+void MapRoomMain::onCreate()
+{
+    for (const MapData& map : MapData::all())
+        mIDs_.emplace_back(map.id());
+
+    mapController_ = &gob<MapNodeController>("mapController");
+    mapInfo_ = &gob<MapLevelInfoController>("mapInfo");
+    pages_ = &create<MapPagination>();
+    pages_->maxPages = static_cast<int>(mIDs_.size());
+    pages_->currentPage = chooseStartingPage();
+    pages_->setupArrowCallbacks([this] { showPage(); }, [this] { showPage(); });
+    pages_->initialize();
+}
+
+int MapRoomMain::chooseStartingPage() const
+{
+    Profile& profile = *Profile::current();
+    auto page = std::ranges::find(mIDs_, profile.currentMapID());
+    if (page == mIDs_.end())
+        return 0;
+
+    if (const auto next = std::next(page); next != mIDs_.end() && hasJustFinishedMap(profile)) {
+        if (const auto order = profile.mapXML(*next).levelOrder(); !order.empty()) {
+            profile.selectLevel(*next, order.front());
+            page = next;
+        }
+    }
+    return static_cast<int>(page - mIDs_.begin());
+}
+
+void MapRoomMain::onShow()
+{
+    pages_->show();
+    showPage();
+    mapInfo_->show();
+}
+
+void MapRoomMain::onHide()
+{
+    pages_->hide();
+    mapController_->clear();
+    mapInfo_->hide();
+}
+
+void MapRoomMain::showPage()
+{
+    if (!mIDs_.empty())
+        mapController_->selectMap(mIDs_[pages_->currentPage]);
+}
