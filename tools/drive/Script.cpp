@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "drive/Newcomer.h"
 #include "playloom/utils/Numbers.h"
 
 #include <fmt/core.h>
@@ -36,7 +37,8 @@ public:
         return taken;
     }
 
-    double number(double least = std::numeric_limits<double>::lowest(), double most = std::numeric_limits<double>::max())
+    double number(double least = std::numeric_limits<double>::lowest(),
+                  double most = std::numeric_limits<double>::max())
     {
         const std::string text = word();
         const auto value = pl::parseNumber(text);
@@ -45,7 +47,10 @@ public:
         return *value;
     }
 
-    int whole(double least = 0, double most = std::numeric_limits<int>::max()) { return pl::toWhole(number(least, most)); }
+    int whole(double least = 0, double most = std::numeric_limits<int>::max())
+    {
+        return pl::toWhole(number(least, most));
+    }
     std::optional<int> optionalWhole() { return atEnd() ? std::nullopt : std::optional(whole()); }
     Point point() { return {number(), number()}; }
 
@@ -127,6 +132,8 @@ constexpr Step steps[] = {
     {"shot", "FILE.png", shot},
     {"controls", "", listControls},
     {"press", "[OWNER.]CONTROL [INDEX]", press},
+    {"reach", "SCREEN", [](Context c) { Newcomer(c.driver).reach(c.arguments.word()); }},
+    {"play", "MESSAGE", [](Context c) { Newcomer(c.driver).playUntil(c.arguments.word()); }},
 };
 
 void perform(Driver& driver, const std::string& line, std::ostream& out)
@@ -159,7 +166,7 @@ void runScript(Driver& driver, std::istream& script, std::ostream& out)
     for (std::string line; std::getline(script, line); ++lineNumber) {
         try {
             perform(driver, line, out);
-        } catch (const ScriptError& error) {
+        } catch (const std::runtime_error& error) {
             throw ScriptError(fmt::format("line {}, \"{}\": {}", lineNumber, line, error.what()));
         }
         out.flush();

@@ -1,0 +1,140 @@
+#include "drive/Newcomer.h"
+
+#include "core/flow/Flow.h"
+#include "core/tutorial/TutorialArrow.h"
+#include "game/level/LevelElement.h"
+#include "game/level/Targeting.h"
+#include "game/player/Player.h"
+#include "game/player/Squad.h"
+#include "game/player/Unit.h"
+
+#include <fmt/core.h>
+
+namespace drive {
+
+namespace {
+
+constexpr double tapMs = 300;
+constexpr double slideInMs = 1000;
+constexpr double longestLoadMs = 20'000;
+
+/// From the middle of the tutorial's arrow to what it points at, in design units.
+constexpr double arrowReach = 165;
+constexpr double arrowFlightSeconds = 1.2;
+constexpr double chestHeight = 30;
+
+template <class T>
+T* firstLive()
+{
+    const auto& all = plFactory::lookupType(T::Class);
+    return all.size() > 0 ? static_cast<T*>(*all.begin()) : nullptr;
+}
+
+} // namespace
+
+std::string_view Newcomer::screen()
+{
+    const Flow* flow = firstLive<Flow>();
+    const bool showing = flow && flow->currentScreen() && !plGlobalsT::isTrue(key::loadingScreen);
+    return showing ? flow->currentScreen()->className() : "";
+}
+
+void Newcomer::reach(std::string_view screenName)
+{
+    for (double waitedMs = 0; screen() != screenName; waitedMs += tapMs) {
+        if (waitedMs > longestLoadMs)
+            throw std::runtime_error(fmt::format("waited for {} on \"{}\"", screenName, screen()));
+        (void)driver_.press("continueHit");
+        driver_.wait(tapMs);
+    }
+    driver_.wait(slideInMs);
+}
+
+void Newcomer::startNewGame(int row)
+{
+    reach("ProfileSelect");
+    press(fmt::format("profile{}", row));
+    reach("Play");
+}
+
+void Newcomer::skipTutorial()
+{
+    press("TutorialPop.skip");
+    press("TutorialPop.okay");
+}
+
+void Newcomer::playUntil(std::string_view message)
+{
+    const int before = driver_.timesShouted(message);
+    playUntil([&] { return driver_.timesShouted(message) > before; }, message);
+}
+
+void Newcomer::playUntil(const std::function<bool()>& done, std::string_view what)
+{
+    for (double playedMs = 0; !done(); playedMs += tapMs) {
+        if (playedMs > patienceMs)
+            throw std::runtime_error(fmt::format("played in vain for {}", what));
+        makeMove();
+        driver_.wait(tapMs);
+    }
+}
+
+void Newcomer::press(std::string_view control)
+{
+    if (!driver_.press(control))
+        throw std::runtime_error(fmt::format("found no {} to press", control));
+    driver_.wait(tapMs);
+}
+
+void Newcomer::makeMove()
+{
+    if (!driver_.press("okay") && !followArrow() && !manSquads())
+        shoot();
+}
+
+bool Newcomer::followArrow()
+{
+    const TutorialArrow* arrow = firstLive<TutorialArrow>();
+    if (!arrow)
+        return false;
+    const lmSceneNode& pointer = *arrow->scene().get("transform");
+    const double reach = std::copysign(arrowReach, arrow->scene().get("arrow")->scaleX());
+    if (const bool fullyGrown = pointer.scaleX() == 1; fullyGrown)
+        driver_.tap(pointer.content()->localToGlobal({reach, 0}));
+    return true;
+}
+
+bool Newcomer::manSquads()
+{
+    const auto select = [this](int socket) { return driver_.press("HUDSquad.button", socket); };
+    std::optional<int> aimedSocket;
+    int socket = -1;
+    for (plObject* each : plFactory::lookupType(Squad::Class)) {
+        Squad& squad = *each->as<Squad>();
+        ++socket;
+        if (!tutorialAllowsSquad(squad.sid()))
+            continue;
+        const bool affordable = std::cmp_less_equal(squad.unitCommandPointCost(), Player::current()->commandPoints());
+        for (const Unit* unit : squad.units())
+            if (affordable && !unit->switchedOn())
+                return squad.selected() ? driver_.press("HUDUnit.button", unit->unitid()) : select(socket);
+        if (!aimedSocket && squad.enabled() && !squad.isAuto())
+            aimedSocket = socket;
+    }
+    const Squad* current = plGlobalsT::get(key::currentSquad);
+    return aimedSocket && current && current->isAuto() && select(*aimedSocket);
+}
+
+void Newcomer::shoot()
+{
+    const Squad* squad = plGlobalsT::get(key::currentSquad);
+    if (!squad || !squad->currentSelectedUnit())
+        return;
+    const SquadData::Range range = squad->sxml().range();
+    if (const LevelElement* foe = Targeting::closestInRange(range.near, range.far)) {
+        const double x = foe->x + (foe->velX + LevelElement::levelSpeed()) * arrowFlightSeconds;
+        driver_.tap(Driver::toWindow(layer::hs_input, {std::min(x, range.near), foe->y - chestHeight}));
+    }
+}
+
+} // namespace drive

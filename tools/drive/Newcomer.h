@@ -1,0 +1,49 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <functional>
+
+namespace drive {
+
+/// A first-time player, who does nothing but tap: turns pages, confirms cards, taps where the tutorial's arrow points,
+/// spends every command point and shoots at the nearest goblin. That is enough to win the first battle.
+///
+///     Newcomer player(driver);
+///     player.startNewGame();
+///     player.playUntil("GameWin");
+///     player.reach("Victory");
+///
+/// Each call throws `std::runtime_error` when what it waits for does not come.
+class Newcomer {
+public:
+    static constexpr double patienceMs = 300'000;
+
+    explicit Newcomer(Driver& driver) : driver_(driver) {}
+
+    /// The class name of the screen, or an empty text while the curtain is down.
+    static std::string_view screen();
+
+    /// Turns the pages of any story on the way, and returns once the screen's own pieces have slid in.
+    void reach(std::string_view screenName);
+    /// From the logo to the first card of the first battle.
+    void startNewGame(int row = 0);
+    /// Ticks the box on the tutorial card that shows, and confirms it.
+    void skipTutorial();
+
+    /// Plays the battle until the message is next shouted.
+    void playUntil(std::string_view message);
+    void playUntil(const std::function<bool()>& done, std::string_view what);
+
+private:
+    void press(std::string_view control);
+    void makeMove();
+    /// Each answers whether there was anything to do.
+    bool followArrow();
+    bool manSquads();
+    void shoot();
+
+    Driver& driver_;
+};
+
+} // namespace drive
