@@ -16,7 +16,7 @@ struct Damage {
 
 struct EntityStats : Damage {
     /// The classes of armour, and of armour pierce.
-    enum : int { NONE, LIGHT, MEDIUM, HEAVY, SUPERHEAVY };
+    enum Armor : int { NONE, LIGHT, MEDIUM, HEAVY, SUPERHEAVY };
 
     double maxHealth = 0;
 

@@ -1,0 +1,24 @@
+#include "game/player/commands/SquadCommand.h"
+
+#include "core/SoundLayers.h"
+#include "playloom/tools/plSoundT.h"
+
+void SquadCommand::finishAction()
+{
+    rechargeReload();
+    endCommandAction();
+}
+
+void SquadCommand::playSound(plName id)
+{
+    if (!id.empty())
+        sound().play(id, false, soundLayer::ui);
+}
+
+void SquadCommand::onCreate()
+{
+    listen();
+    weapon().setSwitchRecharge(recharges_.switchMs);
+    weapon().setReloadRecharge(recharges_.reloadMs);
+    rechargeSwitch();
+}
