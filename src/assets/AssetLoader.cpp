@@ -4,6 +4,8 @@
 #include "core/data/Keys.h"
 #include "platform/Host.h"
 
+PL_DEFINE_CLASS(AssetLoader);
+
 namespace {
 
 constexpr struct {

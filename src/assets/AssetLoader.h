@@ -6,7 +6,7 @@
 /// Reads the data files, one after the other, into their globals keys, and then shouts `SoundsLoaded` and
 /// `LoadComplete`. The keys last as long as it does. Without any one of the files the game cannot go on.
 class AssetLoader : public plElement {
-    PL_CLASS(AssetLoader, plElement);
+    PL_DECLARE_CLASS(AssetLoader, plElement);
 
 private:
     void onCreate() override;

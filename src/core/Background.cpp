@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+PL_DEFINE_CLASS(Background);
+
 namespace {
 
 constexpr std::string_view firstBackground = "dunesV3";

@@ -10,7 +10,7 @@
 /// The landscape behind the battle and the war room: rows of wide tiles, each scrolling at its own share of the
 /// level's speed. Every `ChangeBackground` leads to a `BackgroundSetup`, once the art is in place.
 class Background : public plElement {
-    PL_CLASS(Background, plElement);
+    PL_DECLARE_CLASS(Background, plElement);
 
 private:
     struct Tile {

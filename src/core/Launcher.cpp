@@ -8,6 +8,8 @@
 #include "core/tutorial/Tutorial.h"
 #include "playloom/pl.h"
 
+PL_DEFINE_CLASS(Launcher);
+
 void Launcher::onCreate()
 {
     // Each needs those before it. This is also the order in which they hear a shout.

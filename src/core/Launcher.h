@@ -4,7 +4,7 @@
 
 /// Starts the services that last for the whole run, and is gone.
 class Launcher : public plElement {
-    PL_CLASS(Launcher, plElement);
+    PL_DECLARE_CLASS(Launcher, plElement);
 
 private:
     void onCreate() override;

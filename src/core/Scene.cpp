@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <span>
 
+PL_DEFINE_CLASS(Scene);
+
 namespace {
 
 enum class Fit { width, height };

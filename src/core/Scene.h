@@ -60,7 +60,7 @@ inline constexpr plName background_sky = "background_sky";
 /// The design space in which everything is laid out, and the service that makes the layers and fits them to the
 /// screen.
 class Scene : public plElement {
-    PL_CLASS(Scene, plElement);
+    PL_DECLARE_CLASS(Scene, plElement);
 
 public:
     static constexpr double SCENE_WIDTH = 2048;

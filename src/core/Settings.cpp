@@ -4,6 +4,8 @@
 #include "platform/Host.h"
 #include "playloom/externals/ServiceHooks.h"
 
+PL_DEFINE_CLASS(Settings);
+
 namespace {
 constexpr double foregroundFps = 30;
 constexpr double backgroundFps = 1;

@@ -9,7 +9,7 @@
 /// Everything that depends on the device: where saves go, touch or mouse, and what happens when the game goes to the
 /// background and comes back.
 class Settings : public plElement {
-    PL_CLASS(Settings, plElement);
+    PL_DECLARE_CLASS(Settings, plElement);
 
 private:
     void onCreate() override;

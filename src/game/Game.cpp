@@ -5,6 +5,8 @@
 #include "game/player/Squad.h"
 #include "platform/Host.h"
 
+PL_DEFINE_CLASS(Game);
+
 void Game::onCreate()
 {
     listen();

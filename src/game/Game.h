@@ -5,7 +5,7 @@
 /// The root of one battle. It owns the squads, the HUD, the rules and the fortress, leads them through the set-up,
 /// and keeps the pause, which is one flag and not a count.
 class Game : public plElement {
-    PL_CLASS(Game, plElement);
+    PL_DECLARE_CLASS(Game, plElement);
 
 private:
     void onCreate() override;

@@ -4,6 +4,8 @@
 #include "lumaform/lmScene.h"
 #include "platform/Host.h"
 
+PL_DEFINE_CLASS(lmGpuScene);
+
 namespace {
 
 /// Moves a report out of the load that finished last, so that the art is built from a tick of its own.

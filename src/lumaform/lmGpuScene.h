@@ -8,7 +8,7 @@ class lmGpuRoot final : public platform::Container {};
 /// The GPU display list, which draws all art. It keeps that list's layers and its size, lets the application start
 /// once the list runs, and turns the texture library's confirmations into completion reports.
 class lmGpuScene : public plElement {
-    PL_CLASS(lmGpuScene, plElement);
+    PL_DECLARE_CLASS(lmGpuScene, plElement);
 
 public:
     /// Null until `GpuRoot`.

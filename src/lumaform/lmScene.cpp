@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+PL_DEFINE_CLASS(lmScene);
+
 namespace {
 
 struct ClassicList {

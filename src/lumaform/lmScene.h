@@ -6,7 +6,7 @@
 /// The classic display list, which carries the hit areas and the debug views and is drawn over the GPU list. It keeps
 /// that list's layers and tells the program when the stage changes.
 class lmScene : public plElement {
-    PL_CLASS(lmScene, plElement);
+    PL_DECLARE_CLASS(lmScene, plElement);
 
 public:
     static platform::Container& root();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(plSceneT);
+
 template <class Kind>
 Kind& plSceneT::createNode(plName id)
 {

@@ -17,7 +17,7 @@ class lmWireframeNode;
 
 /// Makes and owns an element's scene nodes, finds them by id, and moves them all together by one offset.
 class plSceneT : public plTool, public IRecyclable {
-    PL_CLASS(plSceneT, plTool);
+    PL_DECLARE_CLASS(plSceneT, plTool);
 
 public:
     /// The first live node to be given an id holds it; a second is logged and can only be reached by its reference.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(plElement);
+
 void plElement::show()
 {
     if (!shown_ && answers()) {

@@ -28,7 +28,7 @@ class plXMLT;
 
 /// A managed object with tools: the base of every service, screen, widget, scene node and thing on the battlefield.
 class plElement : public plObject {
-    PL_CLASS(plElement, plObject);
+    PL_DECLARE_CLASS(plElement, plObject);
 
 public:
     plLinkT& link() const { return *link_; }

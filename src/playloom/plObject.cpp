@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+const plClassOf<plObject> plObject::Class{"plObject", __FILE__, nullptr};
+
 namespace {
 const plMethodTable noMethods;
 plAppLocal<int> lastUid;

@@ -17,7 +17,8 @@ class plNull;
 /// The base of everything that the factory makes. An object is owned by its creator and released with it, and it
 /// talks to other objects by name.
 class plObject {
-    PL_CLASS_BODY(plObject, nullptr);
+    PL_CLASS_BODY(plObject);
+    static const plClassOf<plObject> Class;
 
 public:
     plObject();

@@ -2,6 +2,8 @@
 
 #include "playloom/plElement.h"
 
+PL_DEFINE_CLASS(plTool);
+
 plElement* plTool::element() const
 {
     return static_cast<plElement*>(creator());

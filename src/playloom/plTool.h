@@ -6,7 +6,7 @@ class plElement;
 
 /// One facility of one element, which makes it on first use and releases it before its other children.
 class plTool : public plObject {
-    PL_CLASS(plTool, plObject);
+    PL_DECLARE_CLASS(plTool, plObject);
 
 public:
     /// Null once the tool is released.

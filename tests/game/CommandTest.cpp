@@ -23,6 +23,14 @@ std::vector<std::string> allCommands()
     return names;
 }
 
+/// Its atlas has no frames for it.
+class Blast : public ExplosionProjectile {
+    PL_CLASS(Blast, ExplosionProjectile);
+
+public:
+    void setupProjectile(const Launch& launch) override { setup("catapultRock01", launch.from); }
+};
+
 class Commands : public BattleTest {
 protected:
     /// A battle at a standstill in which one unit of this command is ready.
@@ -88,9 +96,10 @@ TEST_P(EveryCommand, ArmsActsAndLeavesNothingBehind)
     start({.squads = {{GetParam()}}});
     halt();
     fortress().entity().setHealth(fortress().entity().maxHealth / 2);
-    std::vector<Dummy*> targets{&flier(1000, 500)};
+    std::vector<Dummy*> targets;
     for (double x = 50; x < 2000; x += 50)
         targets.push_back(&dummy(x));
+    targets.push_back(&flier(1000, 500));
     pile(900);
     for (double x = 1100; x <= 1700; x += 100)
         for (double y = 400; y <= 800; y += 100)
@@ -309,16 +318,10 @@ TEST_F(Commands, ABouncingRockRollsThroughARankAndComesToRest)
 
 TEST_F(Commands, ProjectilesWithoutArtStillEnd)
 {
-    class Blast : public ExplosionProjectile {
-    public:
-        void setupProjectile(const Launch& launch) override { setup("catapultRock01", launch.from); }
-    };
-    static const plClassOf<Blast> blastClass{"Blast", __FILE__, &ExplosionProjectile::Class, nullptr};
-
     ready("Siege_bounce");
     for (const std::string_view atlas : plainRocks)
         lmGpuTextureLibrary::unloadTexture(atlas);
-    const plHandle<Blast> blast = level().create(blastClass);
+    const plHandle<Blast> blast = level().create<Blast>();
     blast->setupProjectile({.from = {500, 1000}});
     tap(900, 1056);
     tick();

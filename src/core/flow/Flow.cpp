@@ -6,6 +6,8 @@
 #include "core/sound/AppMusicPlayer.h"
 #include "playloom/pl.h"
 
+PL_DEFINE_CLASS(Flow);
+
 namespace {
 
 using namespace screenId;

@@ -5,7 +5,7 @@
 /// Decides which screen follows which. Screens never make each other: one that is done shouts `FlowAlert` with a word,
 /// and the flow swaps it for its successor behind the loading curtain.
 class Flow : public plElement {
-    PL_CLASS(Flow, plElement);
+    PL_DECLARE_CLASS(Flow, plElement);
 
 public:
     /// How far the map room has moved its panels on the width-fit layers to keep them on a wide screen.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(LoadingOverlay);
+
 namespace {
 
 constexpr double fadeSeconds = 0.5;

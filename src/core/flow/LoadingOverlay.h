@@ -8,7 +8,7 @@
 /// The curtain behind which screens are swapped, with a tip on it or a story over it. It shouts `LoadScreenReady` when
 /// it is down, stays down until a screen shouts `ScreenLoaded`, and shouts `LoadScreenDone` when it has risen.
 class LoadingOverlay : public Widget {
-    PL_CLASS(LoadingOverlay, Widget);
+    PL_DECLARE_CLASS(LoadingOverlay, Widget);
 
 public:
     /// Which story it tells, if there is one: none, the introduction, or the level's before or after its battle.

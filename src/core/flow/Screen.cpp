@@ -1,5 +1,7 @@
 #include "core/flow/Screen.h"
 
+PL_DEFINE_CLASS(Screen);
+
 void Screen::loadGroup(plName group, Unload unload)
 {
     group_ = group;

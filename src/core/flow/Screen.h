@@ -5,7 +5,7 @@
 /// One screen of the flow. It is created under the curtain, listens from then on, and is released when it is hidden.
 /// Most begin with `loadGroup`, make their pieces in `build`, and then shout `ScreenLoaded` to raise the curtain.
 class Screen : public Widget {
-    PL_CLASS(Screen, Widget);
+    PL_DECLARE_CLASS(Screen, Widget);
 
 protected:
     enum class Unload { onRelease, never };

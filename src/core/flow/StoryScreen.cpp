@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(StoryScreen);
+
 namespace {
 
 constexpr double fadeSeconds = 0.5;

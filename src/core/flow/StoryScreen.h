@@ -6,7 +6,7 @@
 /// The pages of a story, over the curtain. The first shows while the next screen loads; then the button in the corner
 /// turns them, and after the last the story fades away and releases itself.
 class StoryScreen : public Widget {
-    PL_CLASS(StoryScreen, Widget);
+    PL_DECLARE_CLASS(StoryScreen, Widget);
 
 public:
     void setup(const plXml& story);

@@ -3,6 +3,8 @@
 #include "core/tutorial/Messages.h"
 #include "playloom/tools/plDataT.h"
 
+PL_DEFINE_CLASS(Profile);
+
 namespace {
 
 constexpr double saveVersion = 0.1;

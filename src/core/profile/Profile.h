@@ -19,7 +19,7 @@
 /// A change is written to the device at once unless its method says otherwise. A value that the store lacks reads as
 /// it would in a new slot.
 class Profile : public plElement {
-    PL_CLASS(Profile, plElement);
+    PL_DECLARE_CLASS(Profile, plElement);
 
 public:
     /// Null while no slot is chosen.

@@ -3,6 +3,8 @@
 #include "core/profile/Profile.h"
 #include "playloom/tools/plDataT.h"
 
+PL_DEFINE_CLASS(ProfileManager);
+
 plRecord ProfileManager::profileBlob()
 {
     return data().get(indexStoreName());

@@ -6,7 +6,7 @@
 /// Knows which save slots are in use, keeps the sound settings that hold while none is chosen, and owns the `Profile`
 /// of the one that is.
 class ProfileManager : public plElement {
-    PL_CLASS(ProfileManager, plElement);
+    PL_DECLARE_CLASS(ProfileManager, plElement);
 
 public:
     /// The root of the index store.

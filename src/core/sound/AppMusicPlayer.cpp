@@ -5,6 +5,8 @@
 #include "core/profile/Profile.h"
 #include "playloom/tools/plSoundT.h"
 
+PL_DEFINE_CLASS(AppMusicPlayer);
+
 namespace {
 
 constexpr double musicVolume = 0.5;

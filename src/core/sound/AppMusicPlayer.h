@@ -4,7 +4,7 @@
 
 /// Plays the music that goes with each screen. Asking again for the same music lets it play on, or stay ended.
 class AppMusicPlayer : public plElement {
-    PL_CLASS(AppMusicPlayer, plElement);
+    PL_DECLARE_CLASS(AppMusicPlayer, plElement);
 
 public:
     /// A screen without music of its own keeps that of the screen before.

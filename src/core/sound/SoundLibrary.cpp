@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+PL_DEFINE_CLASS(SoundLibrary);
+
 namespace {
 
 constexpr plName ids[] = {

@@ -5,7 +5,7 @@
 /// Registers the game's sounds, and keeps the sound layers muted as the player's two settings say. Those are the
 /// selected profile's or, while there is none, the application's.
 class SoundLibrary : public plElement {
-    PL_CLASS(SoundLibrary, plElement);
+    PL_DECLARE_CLASS(SoundLibrary, plElement);
 
 public:
     /// Leaves the settings alone.

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(Tutorial);
+
 namespace {
 
 using enum TutorialProgress::StepState;

@@ -17,7 +17,7 @@
 /// lives in the profile. Listeners answer the engine's messages with more messages to it, so it finishes each change
 /// before it shouts.
 class Tutorial : public plElement, public ISingleton {
-    PL_CLASS(Tutorial, plElement);
+    PL_DECLARE_CLASS(Tutorial, plElement);
 
 public:
     /// Whether the player has chosen to skip the whole tutorial with the step that is ending.

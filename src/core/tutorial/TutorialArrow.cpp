@@ -1,5 +1,7 @@
 #include "core/tutorial/TutorialArrow.h"
 
+PL_DEFINE_CLASS(TutorialArrow);
+
 namespace {
 
 constexpr double growSeconds = 0.3;

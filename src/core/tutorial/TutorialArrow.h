@@ -6,7 +6,7 @@
 
 /// The pulsing pointer of one tutorial step. It leaves by itself when the step does.
 class TutorialArrow : public Widget {
-    PL_CLASS(TutorialArrow, Widget);
+    PL_DECLARE_CLASS(TutorialArrow, Widget);
 
 public:
     void setup(const TutorialStepData& step);

@@ -6,6 +6,8 @@
 
 #include <numbers>
 
+PL_DEFINE_CLASS(TutorialPop);
+
 /// The centre is measured from the middle of the screen's top edge, and the rest from the centre.
 struct TutorialPop::Layout {
     std::string_view backgroundAtlas;

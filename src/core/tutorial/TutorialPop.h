@@ -7,7 +7,7 @@
 /// The card of one tutorial step. A dialog's buttons finish the step; any other card waits for the game to. It leaves
 /// by itself when the step finishes, and says `StepEnd` when it has gone.
 class TutorialPop : public Widget {
-    PL_CLASS(TutorialPop, Widget);
+    PL_DECLARE_CLASS(TutorialPop, Widget);
 
 public:
     void setup(const TutorialData& tutorial, const TutorialStepData& step);

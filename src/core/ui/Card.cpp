@@ -1,5 +1,7 @@
 #include "core/ui/Card.h"
 
+PL_DEFINE_CLASS(Card);
+
 namespace {
 constexpr double openSeconds = 1;
 constexpr double closeSeconds = 0.5;

@@ -5,7 +5,7 @@
 /// A modal parchment card that scales in and out. Its two buttons, "okay" and "exit", come to `interaction`; their hit
 /// areas do not scale, so they answer from the moment that the card opens.
 class Card : public Widget {
-    PL_CLASS(Card, Widget);
+    PL_DECLARE_CLASS(Card, Widget);
 
 protected:
     struct Layout {

@@ -1,5 +1,7 @@
 #include "core/ui/Widget.h"
 
+PL_DEFINE_CLASS(Widget);
+
 namespace {
 
 /// Moves its creator, a scene node, along with a side of the screen.

@@ -20,7 +20,7 @@
 ///     text("Paused", {-200, -400, 400, 80}, Lettering(60).bold()).attach(*panel_.art);
 ///     button("resume", picture("pause", "button_resume")).center().at(resumeCentre).attach(panel_);
 class Widget : public plElement {
-    PL_CLASS(Widget, plElement);
+    PL_DECLARE_CLASS(Widget, plElement);
 
 public:
     using Point = platform::Point;

@@ -2,6 +2,8 @@
 
 #include "game/level/LevelElement.h"
 
+PL_DEFINE_CLASS(Collectable);
+
 void Collectable::onCreate()
 {
     listen();

@@ -4,7 +4,7 @@
 
 /// Makes its element a pile that collectors can pick up. The loot lies in the element's enemy component.
 class Collectable : public LevelComponent {
-    PL_CLASS(Collectable, LevelComponent);
+    PL_DECLARE_CLASS(Collectable, LevelComponent);
 
 public:
     double radius = 0;

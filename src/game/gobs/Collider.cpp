@@ -2,6 +2,8 @@
 
 #include "game/level/LevelElement.h"
 
+PL_DEFINE_CLASS(Collider);
+
 void Collider::circle(double newRadius)
 {
     colliderType = CIRCLE;

@@ -40,7 +40,7 @@ struct ColliderShape {
 
 /// Gives its element a shape, and is the channel through which the element and its components hear of a collision.
 class Collider : public LevelComponent, public ColliderShape {
-    PL_CLASS(Collider, LevelComponent);
+    PL_DECLARE_CLASS(Collider, LevelComponent);
 
 public:
     void circle(double newRadius);

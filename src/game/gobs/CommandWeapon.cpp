@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 
+PL_DEFINE_CLASS(CommandWeapon);
+
 namespace {
 
 class BonusTable {

@@ -30,7 +30,7 @@ struct CommandBallistics {
 /// A command's launcher and its recharge times, as research has improved them. Research bonuses are fractions kept
 /// for each squad category and shared by all weapons; whoever adds one takes it off again.
 class CommandWeapon : public plElement, public IRecyclable, public CommandBallistics {
-    PL_CLASS(CommandWeapon, plElement);
+    PL_DECLARE_CLASS(CommandWeapon, plElement);
 
 public:
     /// Whose bonuses count; while empty, those of the command's own category.

@@ -5,6 +5,8 @@
 #include "game/player/BurdenDrake.h"
 #include "game/utils/NamedFields.h"
 
+PL_DEFINE_CLASS(Enemy);
+
 namespace {
 
 plAppLocal<int> liveEnemies;

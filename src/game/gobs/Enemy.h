@@ -31,7 +31,7 @@ struct EnemyStats {
 /// Makes its element a part of the fight against the fortress: it stands on the ground line, hears how far off the
 /// fortress is, flinches, pays when killed, and holds the victory back for as long as it is on the field.
 class Enemy : public LevelComponent, public EnemyStats {
-    PL_CLASS(Enemy, LevelComponent);
+    PL_DECLARE_CLASS(Enemy, LevelComponent);
 
 public:
     /// The live enemy components, whether or not their elements can be shot at.

@@ -3,6 +3,8 @@
 #include "game/player/BurdenDrake.h"
 #include "game/player/projectiles/ProjectileElement.h"
 
+PL_DEFINE_CLASS(EnemyWeapon);
+
 ProjectileElement& EnemyWeapon::createProjectile(plType<ProjectileElement> type, Point from,
                                                  std::optional<Point> target, Growth vxFunction, Growth gravityFunction)
 {

@@ -19,7 +19,7 @@ struct EnemyBallistics {
 
 /// One launcher of an enemy. Its projectiles belong to the level, so they fly on when the enemy dies.
 class EnemyWeapon : public LevelComponent, public EnemyBallistics {
-    PL_CLASS(EnemyWeapon, LevelComponent);
+    PL_DECLARE_CLASS(EnemyWeapon, LevelComponent);
 
 public:
     void setBallistics(const EnemyBallistics& ballistics) { static_cast<EnemyBallistics&>(*this) = ballistics; }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(Entity);
+
 namespace {
 
 /// By how many classes the armour lies above the pierce.

@@ -42,7 +42,7 @@ struct EntityStats : Damage {
 
 /// An element's health, and all that decides how much damage it deals and takes.
 class Entity : public LevelComponent, public EntityStats {
-    PL_CLASS(Entity, LevelComponent);
+    PL_DECLARE_CLASS(Entity, LevelComponent);
 
 public:
     /// The share of the damage that gets through. Classes beyond the five count as the nearest.

@@ -3,6 +3,8 @@
 #include "core/Scene.h"
 #include "game/level/LevelElement.h"
 
+PL_DEFINE_CLASS(HealthBar);
+
 namespace {
 constexpr double fullFrame = 100;
 }

@@ -13,7 +13,7 @@ struct HealthBarLayout {
 
 /// The small bar under an enemy.
 class HealthBar : public LevelComponent, public HealthBarLayout {
-    PL_CLASS(HealthBar, LevelComponent);
+    PL_DECLARE_CLASS(HealthBar, LevelComponent);
 
 public:
     /// Shows the bar, full, at the scale that it has by then.

@@ -2,6 +2,8 @@
 
 #include "game/level/LevelElement.h"
 
+PL_DEFINE_CLASS(LevelComponent);
+
 void LevelComponent::onPreCreate()
 {
     element_ = creator()->as<LevelElement>();

@@ -5,7 +5,7 @@
 /// One aspect of a level element, made on first use and released with it. A component tells its element, and the
 /// element's other components, what happens to it.
 class LevelComponent : public plElement, public IRecyclable {
-    PL_CLASS(LevelComponent, plElement);
+    PL_DECLARE_CLASS(LevelComponent, plElement);
 
 public:
     LevelElement& element() const { return *element_; }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(Projectile);
+
 namespace {
 /// How far beyond the top or a side of the design space a projectile is lost.
 constexpr double screenMargin = 100;

@@ -8,7 +8,7 @@
 /// Makes its element a projectile, which hits each target at most once and ends at a target, on the ground or off
 /// the screen.
 class Projectile : public LevelComponent {
-    PL_CLASS(Projectile, LevelComponent);
+    PL_DECLARE_CLASS(Projectile, LevelComponent);
 
 public:
     static constexpr int noLimit = -1;

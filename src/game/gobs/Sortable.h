@@ -4,7 +4,7 @@
 
 /// Enrols its element in the depth sort.
 class Sortable : public LevelComponent {
-    PL_CLASS(Sortable, LevelComponent);
+    PL_DECLARE_CLASS(Sortable, LevelComponent);
 
 public:
     /// Making the component is all there is to do.

@@ -2,6 +2,8 @@
 
 #include "game/level/LevelElement.h"
 
+PL_DEFINE_CLASS(Timeline);
+
 namespace {
 constexpr double unitsPerSecond = 2;
 }

@@ -5,7 +5,7 @@
 /// The troops inside a house, a tower or an airship. They come out one by one once it calls `spawn`, and those that
 /// are still inside when it falls never do.
 class Timeline : public LevelComponent {
-    PL_CLASS(Timeline, LevelComponent);
+    PL_DECLARE_CLASS(Timeline, LevelComponent);
 
 public:
     /// Takes sub-triggers, latest first.

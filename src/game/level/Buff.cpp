@@ -1,5 +1,7 @@
 #include "game/level/Buff.h"
 
+PL_DEFINE_CLASS(Buff);
+
 namespace {
 constexpr double endlessUpToMs = 20;
 }

@@ -4,7 +4,7 @@
 
 /// A timed effect that hangs on its host, which owns it. When the host goes first, `onEndBuff` does not run.
 class Buff : public LevelElement {
-    PL_CLASS(Buff, LevelElement);
+    PL_DECLARE_CLASS(Buff, LevelElement);
 
 public:
     /// Applies the effect.

@@ -3,6 +3,11 @@
 #include "core/Scene.h"
 #include "game/gobs/Sortable.h"
 
+PL_DEFINE_CLASS(VisualEffect);
+PL_DEFINE_CLASS(DeathEffect);
+PL_DEFINE_CLASS(CustomDeathEffect);
+PL_DEFINE_CLASS(Doodad);
+
 namespace {
 constexpr double doodadY = Scene::groundY - 80;
 constexpr Point doodadOffset{-37, -199};

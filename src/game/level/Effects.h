@@ -4,7 +4,7 @@
 
 /// A splat, a puff or a spark, which is gone when it has played once.
 class VisualEffect : public LevelElement, public IRecyclable {
-    PL_CLASS(VisualEffect, LevelElement);
+    PL_DECLARE_CLASS(VisualEffect, LevelElement);
 
 public:
     VisualEffect& setup(const EffectOrder& order);
@@ -16,7 +16,7 @@ private:
 
 /// What is left of an element: it falls, and then lies there until the ground carries it off the screen.
 class DeathEffect : public LevelElement {
-    PL_CLASS(DeathEffect, LevelElement);
+    PL_DECLARE_CLASS(DeathEffect, LevelElement);
 
 public:
     DeathEffect& setup(const LevelElement& dying, const DeathEffectOrder& order);
@@ -27,7 +27,7 @@ private:
 
 /// The base of the wrecks that move by themselves.
 class CustomDeathEffect : public LevelElement {
-    PL_CLASS(CustomDeathEffect, LevelElement);
+    PL_DECLARE_CLASS(CustomDeathEffect, LevelElement);
 
 public:
     virtual void setup(const CustomDeathEffectOrder& order) = 0;
@@ -35,7 +35,7 @@ public:
 
 /// A piece of scenery behind the fight.
 class Doodad : public LevelElement, public IRecyclable {
-    PL_CLASS(Doodad, LevelElement);
+    PL_DECLARE_CLASS(Doodad, LevelElement);
 
 public:
     static constexpr std::string_view atlas = "doodads";

@@ -3,6 +3,8 @@
 #include "core/Scene.h"
 #include "core/profile/Profile.h"
 
+PL_DEFINE_CLASS(FlagBuilding);
+
 namespace {
 
 struct Look {

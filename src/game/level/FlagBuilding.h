@@ -4,7 +4,7 @@
 
 /// The building at the end of a level with its two flags, the goblins' flying and the player's furled.
 class FlagBuilding : public LevelElement {
-    PL_CLASS(FlagBuilding, LevelElement);
+    PL_DECLARE_CLASS(FlagBuilding, LevelElement);
 
 public:
     static void listAtlases(plAtlasList& atlases);

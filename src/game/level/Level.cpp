@@ -4,6 +4,8 @@
 #include "game/level/Effects.h"
 #include "playloom/tools/plSoundT.h"
 
+PL_DEFINE_CLASS(Level);
+
 namespace {
 constexpr double gravity = 98;
 }

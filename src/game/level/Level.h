@@ -7,7 +7,7 @@ class plSound;
 
 /// The level being played. It scrolls the world, and makes and owns everything that turns up on the field.
 class Level : public plElement {
-    PL_CLASS(Level, plElement);
+    PL_DECLARE_CLASS(Level, plElement);
 
 public:
     /// Plays a sound that pauses and ends with the current level. Null when none started.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(LevelDesign);
+
 namespace {
 
 /// Triggers sit on even steps; an odd one moves toward the start.

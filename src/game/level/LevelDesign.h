@@ -7,7 +7,7 @@ class plXml;
 /// The course of a level: a play head moves along the route as fast as the world scrolls, and fires each trigger
 /// that it passes.
 class LevelDesign : public plElement {
-    PL_CLASS(LevelDesign, plElement);
+    PL_DECLARE_CLASS(LevelDesign, plElement);
 
 public:
     /// The triggers of a design's root element, in document order.

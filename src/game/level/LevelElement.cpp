@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(LevelElement);
+
 namespace {
 constexpr double leftExitX = -500;
 /// The volume of an enemy at the left edge of the screen; at the fortress it is 1.

@@ -39,7 +39,7 @@ struct Placement {
 /// Anything on the battlefield. Once started it moves on every tick, places its sprites, pauses with the battle and
 /// goes when it leaves the screen. Its main sprite is the node "actor".
 class LevelElement : public plElement, public Placement {
-    PL_CLASS(LevelElement, plElement);
+    PL_DECLARE_CLASS(LevelElement, plElement);
 
 public:
     /// How fast the world scrolls: 0 while the fortress stands, and outside a battle.

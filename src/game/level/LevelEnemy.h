@@ -4,7 +4,7 @@
 
 /// An enemy whose figures are in enemies.xml, under its class name. It passes what happens to it on to its states.
 class LevelEnemy : public LevelElement, public IRecyclable {
-    PL_CLASS(LevelEnemy, LevelElement);
+    PL_DECLARE_CLASS(LevelEnemy, LevelElement);
 
 public:
     /// How dangerous it is, for the squads that aim at the strongest.

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(Logic);
+
 namespace {
 constexpr plName assetsReport = "game";
 }

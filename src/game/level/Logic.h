@@ -9,7 +9,7 @@ class Command;
 /// triggers into spawns, tips and tutorial steps, finds the hits, sorts the field by depth and buries the dead.
 /// It does not pause.
 class Logic : public plElement {
-    PL_CLASS(Logic, plElement);
+    PL_DECLARE_CLASS(Logic, plElement);
 
 private:
     void loadSquadAssets();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+PL_DEFINE_CLASS(Targeting);
+
 namespace {
 
 /// What a scoring function gives to an enemy that does not qualify.

@@ -5,7 +5,7 @@
 /// Finds targets among the enemies on the field. A window holds what lies strictly between its edges, `near` being
 /// the larger x. Of equals, the enemy that came first wins; with no candidate the answer is null.
 class Targeting : public plElement {
-    PL_CLASS(Targeting, plElement);
+    PL_DECLARE_CLASS(Targeting, plElement);
 
 public:
     /// What is no lower on the screen than this is flying.

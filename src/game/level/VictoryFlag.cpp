@@ -1,5 +1,7 @@
 #include "game/level/VictoryFlag.h"
 
+PL_DEFINE_CLASS(VictoryFlag);
+
 namespace {
 constexpr double stopRange = 0.15;
 constexpr double dropDelayMs = 2000;

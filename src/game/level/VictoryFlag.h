@@ -4,7 +4,7 @@
 
 /// The end of a level. It stops the fortress for good, and falls as soon as nothing else of the enemy is left.
 class VictoryFlag : public FlagBuilding {
-    PL_CLASS(VictoryFlag, FlagBuilding);
+    PL_DECLARE_CLASS(VictoryFlag, FlagBuilding);
 
 private:
     void flagDrop();

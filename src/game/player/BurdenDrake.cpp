@@ -3,6 +3,8 @@
 #include "assets/AssetsEnemies.h"
 #include "core/data/CastleData.h"
 
+PL_DEFINE_CLASS(BurdenDrake);
+
 namespace {
 constexpr Point drakeOffset{-99, -270};
 /// From the drake's top-left corner to the saddle, and from the fortress's to the point that rests on it.

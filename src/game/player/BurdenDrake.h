@@ -5,7 +5,7 @@
 
 /// The drake with a fortress on its back, in its place near the right edge. The world scrolls; it never moves.
 class BurdenDrake : public LevelElement {
-    PL_CLASS(BurdenDrake, LevelElement);
+    PL_DECLARE_CLASS(BurdenDrake, LevelElement);
 
 public:
     static constexpr double burdenDrakeOffset = -370;

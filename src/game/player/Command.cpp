@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+PL_DEFINE_CLASS(Command);
+
 plType<Command> Command::classOfLink(std::string_view link)
 {
     return plType<Command>::checked(plFactory::STYPE("game.player.commands." + std::string(link)));

@@ -5,7 +5,7 @@
 /// What one switched-on unit does: its weapon or ability. The base runs the recharges that make the unit wait, and
 /// keeps track of the selection. A subclass listens, sets its weapon up and calls `rechargeSwitch` in `onCreate`.
 class Command : public plElement {
-    PL_CLASS(Command, plElement);
+    PL_DECLARE_CLASS(Command, plElement);
 
 public:
     /// Both are in place before `onCreate`.

@@ -7,6 +7,8 @@
 #include "lumaform/textures/lmGpuTextureLibrary.h"
 #include "playloom/tools/plSoundT.h"
 
+PL_DEFINE_CLASS(Creature);
+
 namespace {
 
 /// The drake's picture, less the head, the tail and the legs.

@@ -7,7 +7,7 @@ class plXml;
 /// The player's fortress in battle, and the target of every enemy. Its walking is what scrolls the world, and it
 /// stands for as long as anyone asks it to.
 class Creature : public BurdenDrake {
-    PL_CLASS(Creature, BurdenDrake);
+    PL_DECLARE_CLASS(Creature, BurdenDrake);
 
 public:
     /// Design units per second.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(Player);
+
 namespace {
 
 constexpr double xpPerPointGained = 5;

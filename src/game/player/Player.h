@@ -8,7 +8,7 @@
 /// One battle's economy and score: experience buys command points, kills and piles bring loot, and the fortress and
 /// the squads take their shares of it. It outlives the battle, for the results sheet.
 class Player : public plElement {
-    PL_CLASS(Player, plElement);
+    PL_DECLARE_CLASS(Player, plElement);
 
 public:
     static Player* current() { return plGlobalsT::get(key::player); }

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(Squad);
+PL_DEFINE_CLASS(SquadManager);
+
 namespace {
 constexpr plName currentUnitLink = "currentSelectedUnit";
 }

@@ -6,7 +6,7 @@
 /// What one socket of the fortress holds in battle. It counts its units that are switched on and those that are
 /// recharging, and picks the one that the next tap fires.
 class Squad : public plElement {
-    PL_CLASS(Squad, plElement);
+    PL_DECLARE_CLASS(Squad, plElement);
 
 public:
     /// Which of the squad's commands its units run.
@@ -64,7 +64,7 @@ private:
 
 /// Makes and owns the squads of a battle, one for each socket.
 class SquadManager : public plElement {
-    PL_CLASS(SquadManager, plElement);
+    PL_DECLARE_CLASS(SquadManager, plElement);
 
 private:
     void onCreate() override { listen(); }

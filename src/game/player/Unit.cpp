@@ -4,6 +4,8 @@
 #include "game/player/Player.h"
 #include "game/player/Squad.h"
 
+PL_DEFINE_CLASS(Unit);
+
 namespace {
 constexpr plName commandLink = "currentCommand";
 constexpr double refundDelayS = 0.25;

@@ -6,7 +6,7 @@ class Command;
 
 /// One member of a squad. Switched on, it costs the squad's command points and runs the squad's command.
 class Unit : public plElement {
-    PL_CLASS(Unit, plElement);
+    PL_DECLARE_CLASS(Unit, plElement);
 
 public:
     /// The command index, and the icon, of a unit that is switched off.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(lmGpuAnimatedSpriteNode);
+
 namespace {
 
 plName nameOr(plName name, std::string_view prefix)

@@ -13,7 +13,7 @@
 ///     actor.addAnimationUsingTexturesFromLibraryAtlas("brute", "brute_walk", "walk").fps = 12;
 ///     actor.play("walk");
 class lmGpuAnimatedSpriteNode : public lmChained<lmGpuAnimatedSpriteNode, lmGpuImageNode> {
-    PL_CLASS(lmGpuAnimatedSpriteNode, lmGpuImageNode);
+    PL_DECLARE_CLASS(lmGpuAnimatedSpriteNode, lmGpuImageNode);
 
 public:
     static constexpr double defaultFps = 24;

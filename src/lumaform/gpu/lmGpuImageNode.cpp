@@ -1,5 +1,7 @@
 #include "lumaform/gpu/lmGpuImageNode.h"
 
+PL_DEFINE_CLASS(lmGpuImageNode);
+
 namespace {
 plAppLocal<std::optional<platform::Image>> blank;
 }

@@ -5,7 +5,7 @@
 
 /// What still and animated sprites share: a container with an image in it. Both are pooled.
 class lmGpuImageNode : public lmChained<lmGpuImageNode, lmGpuSceneNode>, public IRecyclable {
-    PL_CLASS(lmGpuImageNode, lmGpuSceneNode);
+    PL_DECLARE_CLASS(lmGpuImageNode, lmGpuSceneNode);
 
 public:
     void setContent(std::unique_ptr<platform::DisplayObject> content) override;

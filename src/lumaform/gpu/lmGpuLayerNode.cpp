@@ -3,6 +3,8 @@
 #include "lumaform/lmGpuScene.h"
 #include "lumaform/lmScene.h"
 
+PL_DEFINE_CLASS(lmGpuLayerNode);
+
 namespace {
 
 double middleOf(int stagePixels)

@@ -4,7 +4,7 @@
 
 /// One layer of the GPU display list.
 class lmGpuLayerNode : public lmChained<lmGpuLayerNode, lmGpuSceneNode> {
-    PL_CLASS(lmGpuLayerNode, lmGpuSceneNode);
+    PL_DECLARE_CLASS(lmGpuLayerNode, lmGpuSceneNode);
 
 public:
     void enableInput() { write(&platform::DisplayObject::inputEnabled, true); }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numbers>
 
+PL_DEFINE_CLASS(lmGpuMotionPathSpriteNode);
+
 namespace {
 constexpr double motionFps = 12;
 }

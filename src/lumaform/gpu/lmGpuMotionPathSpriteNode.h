@@ -13,7 +13,7 @@
 ///
 /// Angles are in degrees, and a frame without one keeps the angle before it.
 class lmGpuMotionPathSpriteNode : public lmChained<lmGpuMotionPathSpriteNode, lmGpuSpriteNode> {
-    PL_CLASS(lmGpuMotionPathSpriteNode, lmGpuSpriteNode);
+    PL_DECLARE_CLASS(lmGpuMotionPathSpriteNode, lmGpuSpriteNode);
 
 public:
     Self& usingTextureFromLibraryAtlas(std::string_view atlasId, std::string_view frameName);

@@ -3,6 +3,8 @@
 #include "lumaform/gpu/lmGpuParticleEffectLibrary.h"
 #include "lumaform/textures/lmGpuTextureLibrary.h"
 
+PL_DEFINE_CLASS(lmGpuParticleNode);
+
 namespace {
 constexpr std::string_view particleAtlas = "particles";
 }

@@ -8,7 +8,7 @@
 /// One particle emitter. It ignores the node offset. When a finite emission is over it calls `onParticleEffectEnd` on
 /// the element that owns it, and releases itself.
 class lmGpuParticleNode : public lmChained<lmGpuParticleNode, lmGpuSceneNode> {
-    PL_CLASS(lmGpuParticleNode, lmGpuSceneNode);
+    PL_DECLARE_CLASS(lmGpuParticleNode, lmGpuSceneNode);
 
 public:
     static constexpr double endless = std::numeric_limits<double>::max();

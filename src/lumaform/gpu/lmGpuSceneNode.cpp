@@ -2,6 +2,8 @@
 
 #include "lumaform/lmGpuScene.h"
 
+PL_DEFINE_CLASS(lmGpuSceneNode);
+
 lmGpuSceneNode& lmGpuSceneNode::setPivotX(double x)
 {
     write(&platform::DisplayObject::pivotX, x);

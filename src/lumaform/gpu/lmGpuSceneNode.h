@@ -5,7 +5,7 @@
 /// The base of the nodes of the GPU display list. A centred one keeps its pivot in its middle, so it also turns and
 /// scales about that. Its content is gone before `onRelease` or `onRecycle`.
 class lmGpuSceneNode : public lmChained<lmGpuSceneNode, lmSceneNode> {
-    PL_CLASS(lmGpuSceneNode, lmSceneNode);
+    PL_DECLARE_CLASS(lmGpuSceneNode, lmSceneNode);
 
 public:
     /// The point of the content, in its own unscaled units, that stands at the node's position.

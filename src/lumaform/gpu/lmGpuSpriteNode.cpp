@@ -2,6 +2,8 @@
 
 #include "lumaform/textures/lmGpuTextureLibrary.h"
 
+PL_DEFINE_CLASS(lmGpuSpriteNode);
+
 lmGpuSpriteNode& lmGpuSpriteNode::usingTextureFromLibraryAtlas(std::string_view atlasId, std::string_view frameName)
 {
     const platform::TextureAtlas* atlas = lmGpuTextureLibrary::getTextureAtlas(atlasId);

@@ -6,7 +6,7 @@
 ///
 ///     scene().createGpuSpriteNode("panel").usingTextureFromLibraryAtlas("ui01", "panel").center().attach("gui");
 class lmGpuSpriteNode : public lmChained<lmGpuSpriteNode, lmGpuImageNode> {
-    PL_CLASS(lmGpuSpriteNode, lmGpuImageNode);
+    PL_DECLARE_CLASS(lmGpuSpriteNode, lmGpuImageNode);
 
 public:
     /// Each adds an image on top of any earlier one. A missing texture or frame is a fault and adds none.

@@ -1,5 +1,7 @@
 #include "lumaform/gpu/lmGpuTextNode.h"
 
+PL_DEFINE_CLASS(lmGpuTextNode);
+
 namespace {
 plAppLocal<std::optional<platform::TextField>> blank;
 }

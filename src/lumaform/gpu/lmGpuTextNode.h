@@ -7,7 +7,7 @@
 ///
 ///     scene().createGpuTextNode().usingText("Play", 300, 80, {.fontSize = 48, .color = 0xFFFFFF, .bold = true});
 class lmGpuTextNode : public lmChained<lmGpuTextNode, lmGpuSceneNode> {
-    PL_CLASS(lmGpuTextNode, lmGpuSceneNode);
+    PL_DECLARE_CLASS(lmGpuTextNode, lmGpuSceneNode);
 
 public:
     lmGpuTextNode& usingText(std::string_view text, double width = 100, double height = 20,

@@ -1,5 +1,7 @@
 #include "lumaform/gpu/plGpuAnimation.h"
 
+PL_DEFINE_CLASS(plGpuAnimation);
+
 plGpuAnimation& plGpuAnimation::setup(lmFrameSequence frames, double framesPerSecond, bool smoothed)
 {
     sequence_ = std::move(frames);

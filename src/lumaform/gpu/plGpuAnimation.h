@@ -5,7 +5,7 @@
 
 /// The frames and the speed of one animation of one node.
 class plGpuAnimation : public plObject, public IRecyclable {
-    PL_CLASS(plGpuAnimation, plObject);
+    PL_DECLARE_CLASS(plGpuAnimation, plObject);
 
 public:
     plGpuAnimation& setup(lmFrameSequence frames, double framesPerSecond = 12, bool smoothed = false);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(lmAnimatedSpriteNode);
+
 lmAnimatedSpriteNode& lmAnimatedSpriteNode::usingClip(lmClipSource source)
 {
     Super::usingClip(std::move(source));

@@ -10,7 +10,7 @@
 /// owns it. The clip's labels say what is where: "walk_begin" to "walk_end" is the animation "walk", "sit_pose" is the
 /// pose "sit", and passing "step_trigger" calls the element's `step`.
 class lmAnimatedSpriteNode : public lmChained<lmAnimatedSpriteNode, lmClipNode> {
-    PL_CLASS(lmAnimatedSpriteNode, lmClipNode);
+    PL_DECLARE_CLASS(lmAnimatedSpriteNode, lmClipNode);
 
 public:
     Self& usingClip(lmClipSource source);

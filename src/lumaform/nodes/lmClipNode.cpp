@@ -1,5 +1,7 @@
 #include "lumaform/nodes/lmClipNode.h"
 
+PL_DEFINE_CLASS(lmClipNode);
+
 lmClipNode& lmClipNode::usingClip(lmClipSource source)
 {
     if (auto* object = std::get_if<std::unique_ptr<platform::DisplayObject>>(&source)) {

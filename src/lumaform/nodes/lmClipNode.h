@@ -9,7 +9,7 @@ using lmClipSource = std::variant<std::unique_ptr<platform::DisplayObject>, cons
 
 /// A classic node that has no content until it is handed a ready-made display object.
 class lmClipNode : public lmChained<lmClipNode, lmSceneNode> {
-    PL_CLASS(lmClipNode, lmSceneNode);
+    PL_DECLARE_CLASS(lmClipNode, lmSceneNode);
 
 public:
     lmClipNode& usingClip(lmClipSource source);

@@ -2,6 +2,8 @@
 
 #include "lumaform/lmScene.h"
 
+PL_DEFINE_CLASS(lmLayerNode);
+
 void lmLayerNode::onCreate()
 {
     listen();

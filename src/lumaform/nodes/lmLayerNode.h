@@ -5,7 +5,7 @@
 /// One layer of the classic display list. It takes no input until it is told to, nor while it is hidden. A centred
 /// layer has its origin in the middle of the stage.
 class lmLayerNode : public lmChained<lmLayerNode, lmSceneNode> {
-    PL_CLASS(lmLayerNode, lmSceneNode);
+    PL_DECLARE_CLASS(lmLayerNode, lmSceneNode);
 
 public:
     lmLayerNode& enableInput();

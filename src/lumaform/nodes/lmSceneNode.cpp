@@ -2,6 +2,8 @@
 
 #include "lumaform/plSceneT.h"
 
+PL_DEFINE_CLASS(lmSceneNode);
+
 void lmSceneNode::setContent(std::unique_ptr<platform::DisplayObject> content)
 {
     content_ = content.get();

@@ -9,7 +9,7 @@
 /// One display object, its content, wrapped in an element. It stands at its own position plus its scene tool's node
 /// offset. While it has no content, as after its release, every operation on it is harmless.
 class lmSceneNode : public plElement {
-    PL_CLASS(lmSceneNode, plElement);
+    PL_DECLARE_CLASS(lmSceneNode, plElement);
 
 public:
     plName nid() const { return nid_; }

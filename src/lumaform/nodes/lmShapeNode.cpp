@@ -2,6 +2,8 @@
 
 #include "platform/display/Shape.h"
 
+PL_DEFINE_CLASS(lmShapeNode);
+
 void lmShapeNode::onCreate()
 {
     makeContent<platform::Shape>();

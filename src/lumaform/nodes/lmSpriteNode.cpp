@@ -2,6 +2,8 @@
 
 #include "platform/display/BitmapView.h"
 
+PL_DEFINE_CLASS(lmSpriteNode);
+
 lmSpriteNode& lmSpriteNode::usingClip(lmClipSource source)
 {
     Super::usingClip(std::move(source));

@@ -4,7 +4,7 @@
 
 /// Shows a display object or an image file on the classic list.
 class lmSpriteNode : public lmChained<lmSpriteNode, lmClipNode> {
-    PL_CLASS(lmSpriteNode, lmClipNode);
+    PL_DECLARE_CLASS(lmSpriteNode, lmClipNode);
 
 public:
     lmSpriteNode& usingClip(lmClipSource source);

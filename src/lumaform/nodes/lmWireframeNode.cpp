@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(lmWireframeNode);
+
 namespace {
 
 constexpr double buttonMargin = 5;

@@ -4,7 +4,7 @@
 
 /// A labelled grey box of the wireframe tool.
 class lmWireframeNode : public lmChained<lmWireframeNode, lmSceneNode> {
-    PL_CLASS(lmWireframeNode, lmSceneNode);
+    PL_DECLARE_CLASS(lmWireframeNode, lmSceneNode);
 
 public:
     /// A signal is a lamp centred on the rectangle's corner, with the rectangle's width as its radius.

@@ -4,6 +4,9 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 
+PL_DEFINE_CLASS(plTextureLoader);
+PL_DEFINE_CLASS(plTextureAtlasLoader);
+
 void plTextureLoader::setup(std::string_view id, const std::string& stem, std::string_view extension)
 {
     textureID_ = id;

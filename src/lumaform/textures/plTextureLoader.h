@@ -8,7 +8,7 @@
 
 /// Loads the image file of one texture, hands the outcome to the texture library, and releases itself.
 class plTextureLoader : public plObject {
-    PL_CLASS(plTextureLoader, plObject);
+    PL_DECLARE_CLASS(plTextureLoader, plObject);
 
 public:
     void setup(std::string_view id, const std::string& stem, std::string_view extension);
@@ -41,7 +41,7 @@ private:
 
 /// Loads the image and the description of one atlas side by side. The first failure ends both.
 class plTextureAtlasLoader : public plTextureLoader {
-    PL_CLASS(plTextureAtlasLoader, plTextureLoader);
+    PL_DECLARE_CLASS(plTextureAtlasLoader, plTextureLoader);
 
 public:
     void setup(std::string_view id, const std::string& stem, std::string_view extension);

@@ -6,10 +6,9 @@ namespace {
 constinit const plClass* newestClass = nullptr;
 }
 
-plClass::plClass(std::string_view name, const char* sourceFile, const plClass* base,
-                 const plDeclaration* const* declarations, Traits traits)
-    : name_(name), sourceFile_(sourceFile), base_(base), declarations_(declarations), traits_(traits),
-      next_(std::exchange(newestClass, this)), index_(next_ ? next_->index_ + 1 : 0)
+plClass::plClass(std::string_view name, const char* sourceFile, const plClass* base, Traits traits)
+    : name_(name), sourceFile_(sourceFile), base_(base), traits_(traits), next_(std::exchange(newestClass, this)),
+      index_(next_ ? next_->index_ + 1 : 0)
 {
 }
 
@@ -67,12 +66,11 @@ bool plClass::derivesFrom(const plClass& other) const
 
 const plMethodTable& plClass::methods() const
 {
-    if (!declarations_)
+    if (!traits_.enterMethods)
         return base_->methods();
     if (!methods_) {
         methods_ = std::make_unique<plMethodTable>(base_ ? base_->methods() : plMethodTable{});
-        for (const plDeclaration* declaration = *declarations_; declaration; declaration = declaration->next)
-            declaration->enter(*methods_);
+        traits_.enterMethods(*methods_);
     }
     return *methods_;
 }

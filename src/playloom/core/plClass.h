@@ -53,6 +53,8 @@ protected:
         bool autoRecycled = false;
         bool singleton = false;
         plObject* (*construct)(const plClass&) = nullptr;
+        /// Null for a variant, which has the methods of its behaviour.
+        void (*enterMethods)(plMethodTable&) = nullptr;
         void (*listAtlases)(const plClass&, plAtlasList&) = nullptr;
     };
 
@@ -68,8 +70,7 @@ protected:
         return traits;
     }
 
-    plClass(std::string_view name, const char* sourceFile, const plClass* base,
-            const plDeclaration* const* declarations, Traits traits);
+    plClass(std::string_view name, const char* sourceFile, const plClass* base, Traits traits);
     ~plClass();
 
 private:
@@ -79,7 +80,6 @@ private:
     /// Null for a variant, which lies in the package of its behaviour.
     const char* sourceFile_;
     const plClass* base_;
-    const plDeclaration* const* declarations_;
     Traits traits_;
     const plClass* next_;
     std::size_t index_;
@@ -90,14 +90,20 @@ private:
 template <class T>
 class plClassOf : public plClass {
 public:
-    plClassOf(std::string_view name, const char* sourceFile, const plClass* base,
-              const plDeclaration* const* declarations)
-        : plClass(name, sourceFile, base, declarations, traitsOf<T>())
+    plClassOf(std::string_view name, const char* sourceFile, const plClass* base)
+        : plClass(name, sourceFile, base, withMethods(traitsOf<T>()))
     {
     }
 
 protected:
-    plClassOf(std::string_view name, Traits traits) : plClass(name, nullptr, &T::Class, nullptr, traits) {}
+    plClassOf(std::string_view name, Traits traits) : plClass(name, nullptr, &T::Class, traits) {}
+
+private:
+    static Traits withMethods(Traits traits)
+    {
+        traits.enterMethods = plBinding::Finder::enterAll<T>;
+        return traits;
+    }
 };
 
 /// A class as a value, for tables and messages: null, or a class that is known to derive from `Base`.
@@ -129,18 +135,36 @@ private:
     const plClass* class_ = nullptr;
 };
 
-#define PL_CLASS_BODY(Name, baseClass)                                                                                 \
+#define PL_CLASS_BODY(Name)                                                                                            \
 private:                                                                                                               \
-    static inline constinit const plDeclaration* plDeclarations = nullptr;                                             \
+    friend struct plBinding::Finder;                                                                                   \
+    static plBinding::Count<0> plCount(plBinding::Count<0> count)                                                      \
+    {                                                                                                                  \
+        return count;                                                                                                  \
+    }                                                                                                                  \
                                                                                                                        \
 public:                                                                                                                \
-    using Self = Name;                                                                                                 \
+    using Self = Name
+
+/// Opens a managed class that lies in one file. It gives the class `Self`, `Super` and `Class`, and enters it in the
+/// factory.
+#define PL_CLASS(Name, Base)                                                                                           \
+    PL_CLASS_BODY(Name);                                                                                               \
+    using Super = Base;                                                                                                \
     static inline const plClassOf<Name> Class                                                                          \
     {                                                                                                                  \
-#Name, __FILE__, baseClass, &plDeclarations                                                                    \
+#Name, __FILE__, &Base::Class                                                                                  \
     }
 
-/// Opens every managed class. It gives the class `Self`, `Super` and `Class`, and enters it in the factory.
-#define PL_CLASS(Name, Base)                                                                                           \
-    PL_CLASS_BODY(Name, &Base::Class);                                                                                 \
-    using Super = Base
+/// The same for a class with a header and a source file, so that its table is compiled once and not by everyone who
+/// includes it. The source file says `PL_DEFINE_CLASS`.
+#define PL_DECLARE_CLASS(Name, Base)                                                                                   \
+    PL_CLASS_BODY(Name);                                                                                               \
+    using Super = Base;                                                                                                \
+    static const plClassOf<Name> Class
+
+#define PL_DEFINE_CLASS(Name)                                                                                          \
+    const plClassOf<Name> Name::Class                                                                                  \
+    {                                                                                                                  \
+#Name, __FILE__, &Super::Class                                                                                 \
+    }

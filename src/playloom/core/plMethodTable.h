@@ -40,17 +40,6 @@ private:
     std::vector<plStateMethods> states_;
 };
 
-/// One `PL_METHOD` or `PL_STATE` of a class, waiting in a list for the class's table to be built.
-struct plDeclaration {
-    plDeclaration(const plDeclaration*& list, void (*enter)(plMethodTable&))
-        : next(std::exchange(list, this)), enter(enter)
-    {
-    }
-
-    const plDeclaration* next;
-    void (*enter)(plMethodTable&);
-};
-
 /// "onEnter" for "$walk_onEnter"; any other method's own name.
 constexpr std::string_view plEventOf(std::string_view method)
 {
@@ -112,25 +101,66 @@ void bind(plMethodTable&, std::string_view, std::nullptr_t)
     static_assert(!sizeof(Class), "no PL_MESSAGE or PL_CALLBACK declares this method's name");
 }
 
+/// Counts a class's methods as they are declared. Each adds an overload of `plCount` for the next `Count`, and since a
+/// count converts to every lower one, a call with the highest picks the latest.
+template <int n>
+struct Count : Count<n - 1> {
+    static constexpr int value = n;
+};
+
+template <>
+struct Count<0> {
+    static constexpr int value = 0;
+};
+
+using MostMethods = Count<64>;
+
+template <int n>
+using Index = std::integral_constant<int, n>;
+
+struct Finder {
+    template <class Class>
+    static void enterAll(plMethodTable& table)
+    {
+        constexpr int count = decltype(Class::plCount(MostMethods()))::value;
+        static_assert(count < MostMethods::value, "this class has too many findable methods");
+        enter<Class>(table, std::make_integer_sequence<int, count>());
+    }
+
+private:
+    template <class Class, int... indexes>
+    static void enter([[maybe_unused]] plMethodTable& table, std::integer_sequence<int, indexes...>)
+    {
+        (Class::template plEnter<Class>(table, Index<indexes>()), ...);
+    }
+};
+
 } // namespace plBinding
+
+/// Opens the function that enters one declaration in its class's table. It is a template, so that it costs nothing in
+/// a file that merely includes the class.
+#define PL_ENTER(index)                                                                                                \
+    static constexpr int index = decltype(plCount(plBinding::MostMethods()))::value;                                   \
+    static plBinding::Count<index + 1> plCount(plBinding::Count<index + 1> count)                                      \
+    {                                                                                                                  \
+        return count;                                                                                                  \
+    }                                                                                                                  \
+    template <class Own>                                                                                               \
+    static void plEnter(plMethodTable& table, plBinding::Index<index>)
 
 /// Declares a method and makes it findable by name: `PL_METHOD(void, onGiveXP)(unsigned amount);`. The name, or the
 /// event of a state method, must be declared in `msg`. The method may leave out the message's last parameters.
 #define PL_METHOD(Result, name)                                                                                        \
-    static void plEnter_##name(plMethodTable& table)                                                                   \
+    PL_ENTER(plIndexOf_##name)                                                                                         \
     {                                                                                                                  \
-        plBinding::bind<Self, &Self::name>(table, #name, msg::declared<plHash(plEventOf(#name))>);                     \
+        plBinding::bind<Own, &Own::name>(table, #name, msg::declared<plHash(plEventOf(#name))>);                       \
     }                                                                                                                  \
-    static inline const plDeclaration plDeclaration_##name{plDeclarations, plEnter_##name};                            \
     Result name
 
 /// Declares a state that has no methods of its own. Entering a state that a class does not know is a fault.
 #define PL_STATE(name)                                                                                                 \
-    static void plEnterState_##name(plMethodTable& table)                                                              \
+    PL_ENTER(plIndexOfState_##name)                                                                                    \
     {                                                                                                                  \
         table.addState(#name);                                                                                         \
     }                                                                                                                  \
-    static inline const plDeclaration plStateDeclaration_##name                                                        \
-    {                                                                                                                  \
-        plDeclarations, plEnterState_##name                                                                            \
-    }
+    static_assert(true)

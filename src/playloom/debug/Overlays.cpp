@@ -5,6 +5,11 @@
 #include "playloom/debug/plLog.h"
 #include "playloom/utils/Numbers.h"
 
+PL_DEFINE_CLASS(plOverlay);
+PL_DEFINE_CLASS(plObjectList);
+PL_DEFINE_CLASS(plFPS);
+PL_DEFINE_CLASS(plMemory);
+
 namespace {
 
 constexpr double memoryWeight = 100000.1;

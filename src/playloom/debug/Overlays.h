@@ -7,7 +7,7 @@ class lmLayerNode;
 
 /// Live figures drawn over the game, on a layer of their own. Making a second of a kind releases the first.
 class plOverlay : public plElement {
-    PL_CLASS(plOverlay, plElement);
+    PL_DECLARE_CLASS(plOverlay, plElement);
 
 public:
     const platform::TextField& field() const { return field_; }
@@ -29,7 +29,7 @@ protected:
 
 /// The factory's report of the live objects, at the top left.
 class plObjectList final : public plOverlay {
-    PL_CLASS(plObjectList, plOverlay);
+    PL_DECLARE_CLASS(plObjectList, plOverlay);
 
 public:
     static plObject* instance() { return liveInstanceOf(Class); }
@@ -41,7 +41,7 @@ private:
 
 /// Display frames a second, at the bottom right.
 class plFPS final : public plOverlay {
-    PL_CLASS(plFPS, plOverlay);
+    PL_DECLARE_CLASS(plFPS, plOverlay);
 
 public:
     static plObject* instance() { return liveInstanceOf(Class); }
@@ -58,7 +58,7 @@ private:
 
 /// The memory in use, at the bottom.
 class plMemory final : public plOverlay {
-    PL_CLASS(plMemory, plOverlay);
+    PL_DECLARE_CLASS(plMemory, plOverlay);
 
 public:
     static plObject* instance() { return liveInstanceOf(Class); }

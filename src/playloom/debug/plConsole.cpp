@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+PL_DEFINE_CLASS(plConsole);
+
 namespace {
 constexpr double layerWeight = 100000.4;
 }
@@ -26,8 +28,9 @@ void plConsole::onCreate()
                                        [&view](const auto& event) { view.turnWheel(event.wheelDelta); }));
 
     listen();
-    plCommandManager::add("debug", [this](const plCommandCall& call) { return debug(call); })
-        .addParameter("cmd", plCommand::Type::text);
+    plCommandManager::add("debug", [this](const plCommandCall& call) {
+        return debug(call);
+    }).addParameter("cmd", plCommand::Type::text);
 }
 
 void plConsole::onOpenConsole()

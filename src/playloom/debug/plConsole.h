@@ -13,7 +13,7 @@ PL_MESSAGE(ToggleConsole, void());
 
 /// Puts the log's view in front of everything, feeds it the keyboard and the wheel, and switches the debug overlays.
 class plConsole : public plElement, public ISingleton {
-    PL_CLASS(plConsole, plElement);
+    PL_DECLARE_CLASS(plConsole, plElement);
 
 private:
     void onCreate() override;

@@ -2,6 +2,10 @@
 
 #include "playloom/plElement.h"
 
+PL_DEFINE_CLASS(plTestFlightT);
+PL_DEFINE_CLASS(plFlurryT);
+PL_DEFINE_CLASS(plGameCenterT);
+
 namespace {
 constexpr double hookWeight = -0.56;
 }

@@ -8,7 +8,7 @@
 
 /// The hook for a beta-testing service.
 class plTestFlightT : public plTool {
-    PL_CLASS(plTestFlightT, plTool);
+    PL_DECLARE_CLASS(plTestFlightT, plTool);
 
 public:
     void takeOff(std::string_view /*token*/ = {}) {}
@@ -18,7 +18,7 @@ public:
 
 /// The hook for analytics.
 class plFlurryT : public plTool {
-    PL_CLASS(plFlurryT, plTool);
+    PL_DECLARE_CLASS(plFlurryT, plTool);
 
 public:
     using Parameters = std::map<std::string, std::string>;
@@ -33,7 +33,7 @@ public:
 
 /// The hook for leaderboards and achievements.
 class plGameCenterT : public plTool {
-    PL_CLASS(plGameCenterT, plTool);
+    PL_DECLARE_CLASS(plGameCenterT, plTool);
 
 public:
     bool available() const { return false; }

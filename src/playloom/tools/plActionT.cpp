@@ -2,6 +2,8 @@
 
 #include "playloom/tools/helpers/plPendingCall.h"
 
+PL_DEFINE_CLASS(plActionT);
+
 plActionT& plElement::action()
 {
     return getTool<plActionT>("action", -0.13);

@@ -39,7 +39,7 @@ struct plCall {
 /// Calls its element's methods later: `action().delayMS(500, &Self::$activate, "idle")`. Pending calls count on the
 /// 30 Hz clock, pause with the tool and end with the element. Arguments are copied; pass an object as a `plHandle`.
 class plActionT : public plTool, public IRecyclable {
-    PL_CLASS(plActionT, plTool);
+    PL_DECLARE_CLASS(plActionT, plTool);
 
 public:
     template <class T>

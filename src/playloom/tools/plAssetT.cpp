@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "playloom/plElement.h"
 
+PL_DEFINE_CLASS(plAssetT);
+
 plAssetT& plElement::asset()
 {
     return getTool<plAssetT>("asset", -0.33);

@@ -13,7 +13,7 @@ PL_CALLBACK(onAssetsLoaded, void());
 /// Loads shared libraries from the program's own folder, whose classes enter the factory and stay for good. The
 /// element gets one `onAssetsLoaded` when all the loads under way have arrived, and none any more once one has failed.
 class plAssetT : public plTool {
-    PL_CLASS(plAssetT, plTool);
+    PL_DECLARE_CLASS(plAssetT, plTool);
 
 public:
     platform::Subscription& load(std::string_view url);

@@ -3,6 +3,8 @@
 #include "platform/Host.h"
 #include "playloom/plElement.h"
 
+PL_DEFINE_CLASS(plDataT);
+
 plDataT& plElement::data()
 {
     return getTool<plDataT>("data", -0.31);

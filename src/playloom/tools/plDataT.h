@@ -8,7 +8,7 @@
 /// Opens the local stores, which survive restarts. Every element sees the same record under the same name, and
 /// nothing is written until somebody saves.
 class plDataT : public plTool {
-    PL_CLASS(plDataT, plTool);
+    PL_DECLARE_CLASS(plDataT, plTool);
 
 public:
     static plRecord get(const std::string& store);

@@ -2,6 +2,8 @@
 
 #include "playloom/core/plAppLocal.h"
 
+PL_DEFINE_CLASS(plGlobalsT);
+
 /// The keys that hold a value. The values themselves lie in the keys.
 struct plGlobalsStore {
     ~plGlobalsStore()

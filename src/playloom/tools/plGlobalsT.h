@@ -45,7 +45,7 @@ private:
 
 /// The store of values that all elements share. A value disappears when the element that last set it is released.
 class plGlobalsT : public plTool, public IRecyclable {
-    PL_CLASS(plGlobalsT, plTool);
+    PL_DECLARE_CLASS(plGlobalsT, plTool);
 
 public:
     template <class T>

@@ -1,5 +1,8 @@
 #include "playloom/tools/plGridT.h"
 
+PL_DEFINE_CLASS(plCell);
+PL_DEFINE_CLASS(plGridT);
+
 plGridT& plElement::grid()
 {
     return getTool<plGridT>("grid", -0.1);

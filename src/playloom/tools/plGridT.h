@@ -9,7 +9,7 @@ PL_CALLBACK(onCellChange, void());
 
 /// One place of a grid. It links its tile as "tile", and the tile links it as "cell". Rows grow downward.
 class plCell : public plElement {
-    PL_CLASS(plCell, plElement);
+    PL_DECLARE_CLASS(plCell, plElement);
 
 public:
     int x() const { return x_; }
@@ -43,7 +43,7 @@ private:
 
 /// A grid of cells, each holding one tile.
 class plGridT : public plTool {
-    PL_CLASS(plGridT, plTool);
+    PL_DECLARE_CLASS(plGridT, plTool);
 
 public:
     /// Makes the cells row by row, each with a tile of its own, and then calls every tile's `onGridSetup`.

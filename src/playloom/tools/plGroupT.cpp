@@ -2,6 +2,9 @@
 
 #include "playloom/plElement.h"
 
+PL_DEFINE_CLASS(plSmartPointer);
+PL_DEFINE_CLASS(plGroupT);
+
 plGroupT& plElement::group()
 {
     return getTool<plGroupT>("group", -0.45);

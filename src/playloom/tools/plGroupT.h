@@ -6,7 +6,7 @@ class plGroupT;
 
 /// One membership of a group. The member owns it, so its end tells the group that the member is gone.
 class plSmartPointer : public plObject, public IRecyclable {
-    PL_CLASS(plSmartPointer, plObject);
+    PL_DECLARE_CLASS(plSmartPointer, plObject);
 
 public:
     plObject* target() const { return creator(); }
@@ -22,7 +22,7 @@ private:
 
 /// A set of objects that shrinks as they are released, and calls its element's `onGroupEmpty` when the last goes.
 class plGroupT : public plTool, public IRecyclable {
-    PL_CLASS(plGroupT, plTool);
+    PL_DECLARE_CLASS(plGroupT, plTool);
 
 public:
     void add(plObject& object);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(plLinkT);
+
 /// The target of a link owns this record, so the record's end tells the link tool that the target is gone.
 class plLink : public plObject, public IRecyclable {
     PL_CLASS(plLink, plObject);

@@ -8,7 +8,7 @@ class plLink;
 
 /// An element's named references, each of which disappears when its target is released.
 class plLinkT : public plTool, public IRecyclable {
-    PL_CLASS(plLinkT, plTool);
+    PL_DECLARE_CLASS(plLinkT, plTool);
 
 public:
     /// Does nothing when the target is null or the name is taken.

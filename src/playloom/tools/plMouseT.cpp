@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+PL_DEFINE_CLASS(plClickable);
+PL_DEFINE_CLASS(plMouseT);
+
 using Event = platform::PointerEventType;
 
 plMouseT& plElement::mouse()

@@ -26,7 +26,7 @@ struct plTipSettings {
 
 /// Passes what the mouse does on one display object to an element. Each switch adds a family of events.
 class plClickable : public plElement, public plInputBinding {
-    PL_CLASS(plClickable, plElement);
+    PL_DECLARE_CLASS(plClickable, plElement);
 
 public:
     /// `onClick`: a press and a release on the target.
@@ -61,7 +61,7 @@ private:
 
 /// An element's mouse bindings: `mouse().add(area, "okay").click();`.
 class plMouseT : public plInputTool {
-    PL_CLASS(plMouseT, plInputTool);
+    PL_DECLARE_CLASS(plMouseT, plInputTool);
 
 public:
     /// Without a name the binding takes the target's. Throws when the target is null.

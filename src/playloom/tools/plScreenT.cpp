@@ -2,6 +2,8 @@
 
 #include "playloom/tools/plTagT.h"
 
+PL_DEFINE_CLASS(plScreenT);
+
 namespace {
 
 constexpr plName widgetTag = "widget";

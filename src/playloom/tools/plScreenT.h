@@ -13,7 +13,7 @@ struct IGUIModalWidget : ISingleton {};
 
 /// Keeps one screen current, with widgets and at most one modal widget on it.
 class plScreenT : public plTool, public IRecyclable {
-    PL_CLASS(plScreenT, plTool);
+    PL_DECLARE_CLASS(plScreenT, plTool);
 
 public:
     static plElement* current();

@@ -5,6 +5,8 @@
 
 #include <unordered_map>
 
+PL_DEFINE_CLASS(plSoundT);
+
 namespace {
 
 struct SoundSystem {

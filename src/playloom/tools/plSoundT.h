@@ -7,7 +7,7 @@
 /// Plays registered sounds for its element. They pause with the tool and end with the element. The registry, the
 /// layers and the master volume are shared by the whole application.
 class plSoundT : public plTool {
-    PL_CLASS(plSoundT, plTool);
+    PL_DECLARE_CLASS(plSoundT, plTool);
 
 public:
     /// Answers the sound that the id has afterwards: a taken id keeps its first.

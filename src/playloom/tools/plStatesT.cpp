@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(plStatesT);
+
 plStatesT& plElement::state()
 {
     return getTool<plStatesT>("state", -0.2);

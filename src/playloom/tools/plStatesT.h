@@ -8,7 +8,7 @@
 /// An element's state machines: any number of groups, each with at most one current state. A state is a name, and
 /// its behaviour is the element's methods named after it, such as `$walk_onEnter`.
 class plStatesT : public plTool {
-    PL_CLASS(plStatesT, plTool);
+    PL_DECLARE_CLASS(plStatesT, plTool);
 
 public:
     static constexpr plName mainGroup = "main";

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+PL_DEFINE_CLASS(plTagT);
+
 namespace {
 plAppLocal<std::unordered_map<plName, plRoster<plElement*>>> registry;
 }

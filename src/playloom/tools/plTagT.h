@@ -6,7 +6,7 @@
 
 /// Marks an element with tags, and finds the elements that carry one.
 class plTagT : public plTool, public IRecyclable {
-    PL_CLASS(plTagT, plTool);
+    PL_DECLARE_CLASS(plTagT, plTool);
 
 public:
     void add(plName tag);

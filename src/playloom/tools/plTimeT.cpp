@@ -2,6 +2,8 @@
 
 #include "playloom/plElement.h"
 
+PL_DEFINE_CLASS(plTimeT);
+
 plTimeT& plElement::time()
 {
     return getTool<plTimeT>("time", -0.12);

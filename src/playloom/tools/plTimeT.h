@@ -5,7 +5,7 @@
 
 /// An element's read-only view of the clocks.
 class plTimeT : public plTool, public IRecyclable {
-    PL_CLASS(plTimeT, plTool);
+    PL_DECLARE_CLASS(plTimeT, plTool);
 
 public:
     static double deltaT() { return plTime::deltaT(); }

@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+PL_DEFINE_CLASS(plTouchable);
+PL_DEFINE_CLASS(plTouchT);
+
 using enum platform::PointerEventType;
 
 plTouchT& plElement::touch()

@@ -15,7 +15,7 @@ PL_CALLBACK(onTouchOut, void(plTouchable& binding, const plInputEvent& event));
 
 /// Passes the touches on one display object to an element, those of every finger. Each switch adds a family of events.
 class plTouchable : public plObject, public plInputBinding {
-    PL_CLASS(plTouchable, plObject);
+    PL_DECLARE_CLASS(plTouchable, plObject);
 
 public:
     /// `onTap`: a touch that begins and ends on the target.
@@ -37,7 +37,7 @@ private:
 
 /// An element's touch bindings: `touch().add(area, "okay").touch();`.
 class plTouchT : public plInputTool {
-    PL_CLASS(plTouchT, plInputTool);
+    PL_DECLARE_CLASS(plTouchT, plInputTool);
 
 public:
     /// Without a name the binding takes the target's. Throws when the target is null.

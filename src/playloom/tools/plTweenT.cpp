@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(plTweenT);
+
 plTweenT& plElement::tween()
 {
     return getTool<plTweenT>("tween", -0.52);

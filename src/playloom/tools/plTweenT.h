@@ -9,7 +9,7 @@
 ///
 /// Tweens end with the element. Pausing the element or the tool does not hold them.
 class plTweenT : public plTool {
-    PL_CLASS(plTweenT, plTool);
+    PL_DECLARE_CLASS(plTweenT, plTool);
 
 public:
     /// Without a name, a display object lends its own. A name that is taken is logged and stays with its first holder.

@@ -3,6 +3,8 @@
 #include "lumaform/plSceneT.h"
 #include "playloom/tools/plMouseT.h"
 
+PL_DEFINE_CLASS(plWireframeT);
+
 using Type = lmWireframeNode::Type;
 
 plWireframeT& plElement::wire()

@@ -6,7 +6,7 @@
 /// Sketches a screen out of labelled grey boxes. Its coordinates are pixels from the middle of the stage. The nodes
 /// belong to the element's scene tool; one that is given no name is named after the element's class and its own kind.
 class plWireframeT : public plTool {
-    PL_CLASS(plWireframeT, plTool);
+    PL_DECLARE_CLASS(plWireframeT, plTool);
 
 public:
     static constexpr platform::Color WHITE = 0xFFFFFF, SILVER = 0xC0C0C0, GRAY = 0x808080, BLACK = 0x000000;

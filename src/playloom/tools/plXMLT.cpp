@@ -5,6 +5,10 @@
 
 #include <chrono>
 
+PL_DEFINE_CLASS(plXMLAsset);
+PL_DEFINE_CLASS(plXMLLoad);
+PL_DEFINE_CLASS(plXMLT);
+
 namespace {
 
 platform::Result<plXml> parseNamed(std::string_view source, std::string_view text)

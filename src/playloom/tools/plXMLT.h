@@ -16,7 +16,7 @@ PL_CALLBACK(onError, void(std::string_view error));
 /// An XML document that is built into the program. Each is a variant of this class:
 /// `const plVariant<plXMLAsset> Motto{{"Motto", "<motto>Onward</motto>"}};`.
 class plXMLAsset : public plObject {
-    PL_CLASS(plXMLAsset, plObject);
+    PL_DECLARE_CLASS(plXMLAsset, plObject);
 
 public:
     struct Variant {
@@ -34,7 +34,7 @@ private:
 
 /// One load of an XML tool, from its start until it is delivered or cancelled.
 class plXMLLoad : public plObject {
-    PL_CLASS(plXMLLoad, plObject);
+    PL_DECLARE_CLASS(plXMLLoad, plObject);
 
 public:
     const std::string& url() const { return url_; }
@@ -51,7 +51,7 @@ private:
 /// Hands XML documents to its element's `onXMLLoad`. A file that is unreadable or not well-formed is logged and goes
 /// to `onError` instead. Loads in flight end with the element.
 class plXMLT : public plTool {
-    PL_CLASS(plXMLT, plTool);
+    PL_DECLARE_CLASS(plXMLT, plTool);
 
 public:
     /// The answer comes as a later event. Without `cache` the address gets a query that no cache has seen.

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(FiringCommand);
+PL_DEFINE_CLASS(SpreadCommand);
+PL_DEFINE_CLASS(DefensiveCommand);
+
 namespace {
 
 constexpr double furtherShotIntervalMs = 100;

@@ -6,7 +6,7 @@
 /// A command that fires projectiles, at a tap or by itself. As it stands it fires one at a time; subclasses give a
 /// shot other shapes. Once ended it fires no more, but stays until what it has in the air has come down.
 class FiringCommand : public SquadCommand {
-    PL_CLASS(FiringCommand, SquadCommand);
+    PL_DECLARE_CLASS(FiringCommand, SquadCommand);
 
 public:
     using Variant = Armament;
@@ -53,7 +53,7 @@ private:
 
 /// Four projectiles at once: the first at the aim point, the others scattered to either side of it.
 class SpreadCommand : public FiringCommand {
-    PL_CLASS(SpreadCommand, FiringCommand);
+    PL_DECLARE_CLASS(SpreadCommand, FiringCommand);
 
 public:
     using FiringCommand::FiringCommand;
@@ -64,7 +64,7 @@ private:
 
 /// Sends a carrier to a point and opens a shield there, which stops enemy projectiles.
 class DefensiveCommand : public FiringCommand {
-    PL_CLASS(DefensiveCommand, FiringCommand);
+    PL_DECLARE_CLASS(DefensiveCommand, FiringCommand);
 
 public:
     using FiringCommand::FiringCommand;

@@ -3,6 +3,8 @@
 #include "core/SoundLayers.h"
 #include "playloom/tools/plSoundT.h"
 
+PL_DEFINE_CLASS(SquadCommand);
+
 void SquadCommand::finishAction()
 {
     rechargeReload();

@@ -5,7 +5,7 @@
 
 /// What all commands share: they arm when their unit is switched on, and reload after each action.
 class SquadCommand : public Command {
-    PL_CLASS(SquadCommand, Command);
+    PL_DECLARE_CLASS(SquadCommand, Command);
 
 public:
     /// In milliseconds.

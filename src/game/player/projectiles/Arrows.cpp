@@ -2,6 +2,8 @@
 
 #include "game/player/projectiles/HitKit.h"
 
+PL_DEFINE_CLASS(Shaft);
+
 const plVariant<Shaft> Arrow_standard{{.name = "Arrow_standard", .atlas = "arrow_rot", .soundsOnHit = false}};
 const plVariant<Shaft> Arrow_rage{{.name = "Arrow_rage", .atlas = "arrow_rage"}};
 const plVariant<Shaft> Spear_standard{{.name = "Spear_standard", .atlas = "spearStandard", .spriteOffset = {-15, -20}}};

@@ -5,7 +5,7 @@
 
 /// An arrow or a spear. It strikes the first enemy in its way, or raises dust where it lands.
 class Shaft : public ProjectileMotionRotation {
-    PL_CLASS(Shaft, ProjectileMotionRotation);
+    PL_DECLARE_CLASS(Shaft, ProjectileMotionRotation);
 
 public:
     struct Variant {

@@ -3,6 +3,11 @@
 #include "game/player/projectiles/HitKit.h"
 #include "game/player/projectiles/Rocks.h"
 
+PL_DEFINE_CLASS(BurstingProjectile);
+PL_DEFINE_CLASS(Rock_thud);
+PL_DEFINE_CLASS(Rock_barrel);
+PL_DEFINE_CLASS(Cannonball_standard);
+
 namespace {
 
 constexpr std::string_view rockHitAtlas = "catapultRockHit";

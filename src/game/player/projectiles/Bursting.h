@@ -4,7 +4,7 @@
 
 /// A projectile that harms everything around it. Its command decides what each enemy found takes.
 class BurstingProjectile : public ProjectileMotion {
-    PL_CLASS(BurstingProjectile, ProjectileMotion);
+    PL_DECLARE_CLASS(BurstingProjectile, ProjectileMotion);
 
 protected:
     /// Hands every enemy within the radius to the command's `onAOECollision`.
@@ -15,7 +15,7 @@ protected:
 
 /// A trebuchet's rock, which sails over the troops and crushes those around where it lands.
 class Rock_thud : public BurstingProjectile {
-    PL_CLASS(Rock_thud, BurstingProjectile);
+    PL_DECLARE_CLASS(Rock_thud, BurstingProjectile);
 
 public:
     static void listAtlases(plAtlasList& atlases);
@@ -27,7 +27,7 @@ private:
 
 /// A keg of powder, which goes off when it lands.
 class Rock_barrel : public BurstingProjectile {
-    PL_CLASS(Rock_barrel, BurstingProjectile);
+    PL_DECLARE_CLASS(Rock_barrel, BurstingProjectile);
 
 public:
     static void listAtlases(plAtlasList& atlases);
@@ -40,7 +40,7 @@ private:
 
 /// Bursts on the first enemy in its way, or on the ground.
 class Cannonball_standard : public BurstingProjectile {
-    PL_CLASS(Cannonball_standard, BurstingProjectile);
+    PL_DECLARE_CLASS(Cannonball_standard, BurstingProjectile);
 
 public:
     static void listAtlases(plAtlasList& atlases);

@@ -3,6 +3,13 @@
 #include "core/Scene.h"
 #include "game/player/projectiles/HitKit.h"
 
+PL_DEFINE_CLASS(Arrow_defensive);
+PL_DEFINE_CLASS(MagicMissile_defensive);
+PL_DEFINE_CLASS(DefensiveProjectileCollider);
+PL_DEFINE_CLASS(Shield);
+PL_DEFINE_CLASS(DefensiveExplosion);
+PL_DEFINE_CLASS(DefensiveRainbow);
+
 namespace {
 
 constexpr double flakArrowRadius = 30;

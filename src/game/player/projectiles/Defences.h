@@ -5,7 +5,7 @@
 // A defence comes in three steps: a harmless carrier flies to an unseen point, and where they meet a shield opens.
 
 class Arrow_defensive : public ProjectileMotionRotation {
-    PL_CLASS(Arrow_defensive, ProjectileMotionRotation);
+    PL_DECLARE_CLASS(Arrow_defensive, ProjectileMotionRotation);
 
 public:
     static void listAtlases(plAtlasList& atlases);
@@ -13,7 +13,7 @@ public:
 };
 
 class MagicMissile_defensive : public ProjectileMotion {
-    PL_CLASS(MagicMissile_defensive, ProjectileMotion);
+    PL_DECLARE_CLASS(MagicMissile_defensive, ProjectileMotion);
 
 public:
     static void listAtlases(plAtlasList& atlases);
@@ -22,7 +22,7 @@ public:
 
 /// The point that a carrier flies to.
 class DefensiveProjectileCollider : public StaticProjectile {
-    PL_CLASS(DefensiveProjectileCollider, StaticProjectile);
+    PL_DECLARE_CLASS(DefensiveProjectileCollider, StaticProjectile);
 
 public:
     void setupProjectile(const Launch& launch) override;
@@ -30,7 +30,7 @@ public:
 
 /// Stops the enemy projectiles that touch it, for a while.
 class Shield : public StaticProjectile {
-    PL_CLASS(Shield, StaticProjectile);
+    PL_DECLARE_CLASS(Shield, StaticProjectile);
 
 protected:
     void raise(Point at, double radius, double lifeMs);
@@ -38,7 +38,7 @@ protected:
 
 /// The longbows' flak: a brief burst in the sky.
 class DefensiveExplosion : public Shield {
-    PL_CLASS(DefensiveExplosion, Shield);
+    PL_DECLARE_CLASS(DefensiveExplosion, Shield);
 
 public:
     static void listAtlases(plAtlasList& atlases);
@@ -47,7 +47,7 @@ public:
 
 /// The mages' dome over the fortress.
 class DefensiveRainbow : public Shield {
-    PL_CLASS(DefensiveRainbow, Shield);
+    PL_DECLARE_CLASS(DefensiveRainbow, Shield);
 
 public:
     static void listAtlases(plAtlasList& atlases);

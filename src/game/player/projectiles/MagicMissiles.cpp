@@ -2,6 +2,8 @@
 
 #include "game/player/projectiles/HitKit.h"
 
+PL_DEFINE_CLASS(MagicMissile);
+
 // clang-format off
 //                                                   name                     atlas                  radius, burst and its rate
 const plVariant<MagicMissile> MagicMissile_standard{{"MagicMissile_standard", "magicMissile",        25, "magicMissileHit",      12}};

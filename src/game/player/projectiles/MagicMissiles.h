@@ -5,7 +5,7 @@
 
 /// A mage's missile, which bursts on the first enemy in its way or on the ground.
 class MagicMissile : public ProjectileMotion {
-    PL_CLASS(MagicMissile, ProjectileMotion);
+    PL_DECLARE_CLASS(MagicMissile, ProjectileMotion);
 
 public:
     struct Variant {

@@ -2,6 +2,10 @@
 
 #include "core/Scene.h"
 
+PL_DEFINE_CLASS(ProjectileElement);
+PL_DEFINE_CLASS(StaticProjectile);
+PL_DEFINE_CLASS(ExplosionProjectile);
+
 void StaticProjectile::setup(Point at)
 {
     moveTo(at);

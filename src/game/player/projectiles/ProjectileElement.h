@@ -12,7 +12,7 @@ struct Launch {
 /// Whatever flies or strikes, on either side. It never picks its victims: the collision pass finds them, and the
 /// projectile component calls the hooks.
 class ProjectileElement : public LevelElement, public IRecyclable {
-    PL_CLASS(ProjectileElement, LevelElement);
+    PL_DECLARE_CLASS(ProjectileElement, LevelElement);
 
 public:
     /// Called by the launcher right after creation, to choose the art and the collider and to set out.
@@ -21,7 +21,7 @@ public:
 
 /// A hit area that stands on the ground and is carried along by it. It has no picture unless a subclass makes one.
 class StaticProjectile : public ProjectileElement {
-    PL_CLASS(StaticProjectile, ProjectileElement);
+    PL_DECLARE_CLASS(StaticProjectile, ProjectileElement);
 
 protected:
     void setup(Point at);
@@ -30,7 +30,7 @@ protected:
 
 /// A blast that stands on the ground and lasts as long as its animation.
 class ExplosionProjectile : public ProjectileElement {
-    PL_CLASS(ExplosionProjectile, ProjectileElement);
+    PL_DECLARE_CLASS(ExplosionProjectile, ProjectileElement);
 
 protected:
     void setup(std::string_view atlas, Point at);

@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+PL_DEFINE_CLASS(ProjectileMotion);
+PL_DEFINE_CLASS(ProjectileMotionRotation);
+PL_DEFINE_CLASS(ProjectileMotionRandomRotation);
+
 void ProjectileMotion::setup(std::string_view atlas, const Launch& launch)
 {
     gravity_ = launch.gravity;

@@ -5,7 +5,7 @@
 /// A projectile that flies under its own gravity, playing the frames "projectile" of its atlas. The scrolling ground
 /// does not carry it.
 class ProjectileMotion : public ProjectileElement {
-    PL_CLASS(ProjectileMotion, ProjectileElement);
+    PL_DECLARE_CLASS(ProjectileMotion, ProjectileElement);
 
 public:
     double gravity() const { return gravity_; }
@@ -30,7 +30,7 @@ private:
 
 /// A flier that points along its path. Its art is drawn with the tip up.
 class ProjectileMotionRotation : public ProjectileMotion {
-    PL_CLASS(ProjectileMotionRotation, ProjectileMotion);
+    PL_DECLARE_CLASS(ProjectileMotionRotation, ProjectileMotion);
 
 public:
     /// Radians, clockwise.
@@ -44,7 +44,7 @@ protected:
 
 /// A flier that tumbles ever more slowly through a strip of turned pictures, whose last frame repeats its first.
 class ProjectileMotionRandomRotation : public ProjectileMotion {
-    PL_CLASS(ProjectileMotionRandomRotation, ProjectileMotion);
+    PL_DECLARE_CLASS(ProjectileMotionRandomRotation, ProjectileMotion);
 
 protected:
     struct Tumble {

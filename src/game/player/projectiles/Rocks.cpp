@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+PL_DEFINE_CLASS(BouncingRock);
+PL_DEFINE_CLASS(GrapeRock);
+
 namespace {
 
 constexpr RockAtlases rageRocks{"catapultRock01_rage", "catapultRock02_rage", "catapultRock03_rage"};

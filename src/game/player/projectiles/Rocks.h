@@ -21,7 +21,7 @@ struct RockVariant {
 
 /// A catapult's rock, which bounces along and bowls over every enemy in its way until it has lost its speed.
 class BouncingRock : public ProjectileMotionRandomRotation {
-    PL_CLASS(BouncingRock, ProjectileMotionRandomRotation);
+    PL_DECLARE_CLASS(BouncingRock, ProjectileMotionRandomRotation);
 
 public:
     using Variant = RockVariant;
@@ -41,7 +41,7 @@ private:
 
 /// A small rock, which strikes one enemy.
 class GrapeRock : public ProjectileMotionRotation {
-    PL_CLASS(GrapeRock, ProjectileMotionRotation);
+    PL_DECLARE_CLASS(GrapeRock, ProjectileMotionRotation);
 
 public:
     using Variant = RockVariant;

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+PL_DEFINE_CLASS(plStats);
+
 namespace {
 
 constexpr double layerWeight = 100000.1;

@@ -4,7 +4,7 @@
 
 /// A panel of the frame rate and the memory in use, at the top left, on the GPU display list once that runs.
 class plStats final : public plOverlay, public ISingleton {
-    PL_CLASS(plStats, plOverlay);
+    PL_DECLARE_CLASS(plStats, plOverlay);
 
 public:
     static plObject* instance() { return liveInstanceOf(Class); }

@@ -2,6 +2,8 @@
 
 #include "lumaform/nodes/lmSceneNode.h"
 
+PL_DEFINE_CLASS(plInputTool);
+
 plInputTarget::plInputTarget(const lmSceneNode* node) : object(node ? node->content() : nullptr) {}
 
 void plInputBinding::hook(platform::PointerEventType type, std::function<void(const plInputEvent&)> listener)

@@ -52,7 +52,7 @@ private:
 
 /// The base of the touch and mouse tools: it makes bindings and finds them by name.
 class plInputTool : public plTool {
-    PL_CLASS(plInputTool, plTool);
+    PL_DECLARE_CLASS(plInputTool, plTool);
 
 protected:
     void enrol(plInputBinding& binding, const plClass& type, platform::DisplayObject& target, plName name);

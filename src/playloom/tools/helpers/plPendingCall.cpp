@@ -1,5 +1,9 @@
 #include "playloom/tools/helpers/plPendingCall.h"
 
+PL_DEFINE_CLASS(plPendingCall);
+PL_DEFINE_CLASS(plTimeAction);
+PL_DEFINE_CLASS(plFrameAction);
+
 void plPendingCall::setup(double count, plCall call)
 {
     remaining_ = count;

@@ -4,7 +4,7 @@
 
 /// One delayed call of an action tool. It counts down, calls the tool's element and releases itself.
 class plPendingCall : public plElement, public IRecyclable {
-    PL_CLASS(plPendingCall, plElement);
+    PL_DECLARE_CLASS(plPendingCall, plElement);
 
 public:
     void setup(double count, plCall call);
@@ -25,14 +25,14 @@ private:
 };
 
 class plTimeAction final : public plPendingCall {
-    PL_CLASS(plTimeAction, plPendingCall);
+    PL_DECLARE_CLASS(plTimeAction, plPendingCall);
 
 private:
     double step() const override { return plTime::deltaT(); }
 };
 
 class plFrameAction final : public plPendingCall {
-    PL_CLASS(plFrameAction, plPendingCall);
+    PL_DECLARE_CLASS(plFrameAction, plPendingCall);
 
 private:
     double step() const override { return 1; }

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+PL_DEFINE_CLASS(plSound);
+
 plSound* plSound::play(plName id, const platform::Sound& sound, bool loop, plName layer)
 {
     return playAt(id, sound, 0, loop, layer);

@@ -16,7 +16,7 @@ PL_CALLBACK(onSoundEnd, void(plSound& sound));
 
 /// One playing sound, owned by the sound tool that started it. Releasing it stops it.
 class plSound : public plElement {
-    PL_CLASS(plSound, plElement);
+    PL_DECLARE_CLASS(plSound, plElement);
 
 public:
     /// Both answer this sound, or release it and answer null when no channel is free.

@@ -2,6 +2,8 @@
 
 #include "playloom/core/plTime.h"
 
+PL_DEFINE_CLASS(plState);
+
 void plState::activate(plObject& element, plName name)
 {
     name_ = name;

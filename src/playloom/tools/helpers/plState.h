@@ -4,7 +4,7 @@
 
 /// One stay of an element in one state. It joins only those clocks for which the state has a method.
 class plState : public plObject, public IRecyclable {
-    PL_CLASS(plState, plObject);
+    PL_DECLARE_CLASS(plState, plObject);
 
 public:
     plName name() const { return name_; }

@@ -4,6 +4,8 @@
 #include "playloom/tools/helpers/plBubble.h"
 #include "playloom/tools/plTweenT.h"
 
+PL_DEFINE_CLASS(plTip);
+
 using enum plTipSettings::Direction;
 
 namespace {

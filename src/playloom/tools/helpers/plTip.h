@@ -6,7 +6,7 @@ class lmSpriteNode;
 
 /// The text that a mouse binding shows beside the pointer, from its entering the target to its leaving.
 class plTip : public plElement {
-    PL_CLASS(plTip, plElement);
+    PL_DECLARE_CLASS(plTip, plElement);
 
 public:
     void setup(std::string text, plTipSettings settings, bool arrow = true, double distance = 30);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+PL_DEFINE_CLASS(plTweenable);
+
 plTweenable& plTweenable::prop(const plProperty& property, double from, double to, double seconds, plEasing easing)
 {
     requireLive();

@@ -34,7 +34,7 @@ PL_CALLBACK(onTweenEnd, void(const plTweenEnd& end));
 /// The tweens of one target, at most one for each property. They advance with the display frames, and only a pause of
 /// the tweenable itself holds them. When the target is gone they write nothing, and still report their ends.
 class plTweenable : public plObject {
-    PL_CLASS(plTweenable, plObject);
+    PL_DECLARE_CLASS(plTweenable, plObject);
 
 public:
     /// Writes `from` at once. It replaces a running tween of the property, whose end is then not reported.

@@ -1,0 +1,3 @@
+#include "lumaform/gpu/lmGpuTransformNode.h"
+
+PL_DEFINE_CLASS(lmGpuTransformNode);

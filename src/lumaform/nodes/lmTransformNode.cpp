@@ -1,0 +1,3 @@
+#include "lumaform/nodes/lmTransformNode.h"
+
+PL_DEFINE_CLASS(lmTransformNode);
