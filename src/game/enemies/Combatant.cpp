@@ -20,6 +20,12 @@ void Combatant::fall(plName animation, double fps, plName layerName)
     leaveRemains(*this, atlas_, animation, fps, layerName);
 }
 
+void Combatant::groupStates(plName groupName, std::initializer_list<plName> states)
+{
+    for (const plName stateName : states)
+        $group(stateName, groupName);
+}
+
 void Combatant::arm(const EnemyBallistics& ballistics, plName weapon)
 {
     gob<EnemyWeapon>(weapon).setBallistics(ballistics);
@@ -39,4 +45,11 @@ void Combatant::strike(plType<ProjectileElement> blow, plName weapon)
 void Combatant::launch(plType<ProjectileElement> type, Point from, std::optional<Point> target, plName weapon)
 {
     gob<EnemyWeapon>(weapon).createProjectile(type, from, target).tag().add(tags::enemy_projectile);
+}
+
+void Combatant::explode(plType<ProjectileElement> bomb, Point at)
+{
+    playSound("explode");
+    launch(bomb, at);
+    delayRelease();
 }

@@ -22,6 +22,9 @@ protected:
     /// Leaves an animation of the body's atlas behind.
     void fall(plName animation, double fps, plName layerName = {});
 
+    /// Lets these states run beside those of other groups. A pause does not leave them.
+    void groupStates(plName groupName, std::initializer_list<plName> states);
+
     /// A weapon that only places things needs no ballistics.
     void arm(const EnemyBallistics& ballistics = {}, plName weapon = soleWeapon);
     /// Shoots at some point of the fortress. The muzzle is relative to the feet.
@@ -31,6 +34,9 @@ protected:
     /// Without a target, the projectile stays where it is made.
     void launch(plType<ProjectileElement> type, Point from, std::optional<Point> target = {},
                 plName weapon = soleWeapon);
+
+    /// Ends in a blast. That by itself is no kill, and pays nothing.
+    void explode(plType<ProjectileElement> bomb, Point at);
 
     /// Draws a volley and has `shoot` called for each of its shots, whatever the state is by then.
     template <class Shoot, class... Arguments>

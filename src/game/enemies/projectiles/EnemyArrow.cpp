@@ -1,8 +1,10 @@
 #include "game/enemies/projectiles/EnemyArrow.h"
 
+#include "game/enemies/projectiles/Harm.h"
+#include "game/player/projectiles/HitKit.h"
+
 namespace {
 constexpr double hitRadius = 20;
-constexpr std::string_view dustAtlases[] = {"Dust_poof1", "Dust_poof2", "Dust_poof3"};
 } // namespace
 
 const plVariant<EnemyArrow> DartGoblin_Arrow{{"DartGoblin_Arrow", "arrow_rot", {.physical = 2}}},
@@ -21,26 +23,24 @@ const plVariant<EnemyArrow> DartGoblin_Arrow{{"DartGoblin_Arrow", "arrow_rot", {
 
 void EnemyArrow::listAtlases(plAtlasList& atlases, const Variant& variant)
 {
-    atlases.insert(atlases.end(), {variant.atlas, "debrisSplat", "bloodSplat", "Dust_poof1", "Dust_poof2", "Dust_poof3",
-                                   "armorHit_small", "armorHit_big"});
+    atlases.push_back(variant.atlas);
+    hitKit::listStrikeSet(atlases);
 }
 
 void EnemyArrow::setupProjectile(const Launch& launch)
 {
     setup(variant_.atlas, launch);
     collider().circle(hitRadius);
-    entity().setDamage(variant_.damage);
-    entity().armorPierceRating = Entity::NONE;
+    makeHarmful(*this, variant_.damage);
 }
 
 void EnemyArrow::onElementCollision(LevelElement& target)
 {
-    shout(msg::SpawnEffect, {target.tag().check(tags::rockMaterial) ? "debrisSplat" : "bloodSplat", position()});
-    if (const int armor = target.entity().armorRating; armor > Entity::NONE)
-        shout(msg::SpawnEffect, {armor == Entity::LIGHT ? "armorHit_small" : "armorHit_big", position(), 24});
+    hitKit::splat(position(), target);
+    hitKit::armorSpark(position(), target);
 }
 
 void EnemyArrow::onGroundCollision()
 {
-    shout(msg::SpawnEffect, {dustAtlases[irand(2)], {x, y + rand(5)}, 24});
+    hitKit::dust(position());
 }

@@ -1,0 +1,104 @@
+#include "game/enemies/Stronghold.h"
+#include "game/enemies/projectiles/EnemyArrow.h"
+#include "game/enemies/projectiles/EnemyMissile.h"
+
+namespace {
+
+constexpr Point battlements[] = {{100, -360}, {90, -360}, {-130, -300}, {-50, -300}};
+
+constexpr Stronghold::Armament arrows{.weapon = "weapon_arrow", .shot = GoblinCastle01_Arrow};
+constexpr Stronghold::Armament fireArrows{.weapon = "weapon_firearrow", .shot = GoblinCastle02_FireArrow};
+constexpr Stronghold::Armament fireballs{
+    .weapon = "weapon_fireball", .shot = GoblinCastle02_MagicMissile_Cinder, .sound = "magic_launch"};
+constexpr Stronghold::Armament spears{
+    .weapon = "weapon_spear",
+    .shot = GoblinCastle01_Spear,
+    .ballistics = {.vxStart = 400, .vxRand = 20, .gravityStart = 200, .gravityBonus = 50, .gravityRand = 20},
+    .sound = "Crossbow",
+    .firingPoints = battlements};
+
+const Volleys fewSpears{{0.35, {100}}, {0.85, {0, 100, 200}}, {0, 100}};
+
+struct Castle {
+    std::string_view name;
+    std::string_view atlas;
+    Point offset;
+    ColliderShape shape;
+    double depth;
+    double spawnOffset;
+    std::vector<Stronghold::Battery> batteries;
+};
+
+Stronghold::Variant stronghold(const Castle& castle)
+{
+    return {.name = castle.name,
+            .body = {.atlas = castle.atlas,
+                     .offset = castle.offset,
+                     .shape = castle.shape,
+                     .tags = {tags::structure, tags::rockMaterial, tags::castle},
+                     .healthBarScale = 4,
+                     .depth = {castle.depth},
+                     .spawnOffset = castle.spawnOffset,
+                     .layerName = layer::gpuLevel2},
+            .batteries = castle.batteries,
+            .cycleMs = {500, 2500},
+            .destroyedSound = "structure_castle_destroyed",
+            .troopAtlases = {"dartGoblin_standard", "clobberfiend_standard"}};
+}
+
+const Stronghold::Variant
+    castles[] =
+        {
+            stronghold({
+                .name = "GoblinCastle01_Standard",
+                .atlas = "goblinCastle01",
+                .offset = {-786, -850},
+                .shape = Body::box(-150, -350, 300, 350),
+                .depth = 15,
+                .spawnOffset = -260,
+                .batteries =
+                    {
+                        {arrows, {{0.35, {0, 100, 200, 300, 400, 500}}, {0.85, {100, 300, 500}}, {0, 100, 300, 400}}},
+                        {spears, {{0.35, {100, 300}}, {0.85, {0, 100, 200, 300}}, {0, 100, 300}}},
+                    },
+            }),
+            stronghold(
+                {
+                    .name = "GoblinCastle02_Standard",
+                    .atlas = "goblinCastle02",
+                    .offset = {-776, -840},
+                    .shape = Body::box(-150, -450, 350, 450),
+                    .depth = 15,
+                    .spawnOffset = -290,
+                    .batteries =
+                        {
+                            {arrows, {{0.35, {100, 250, 300}}, {0.85, {0, 100, 200, 250}}, {0, 100, 300, 400, 450}}},
+                            {spears, fewSpears},
+                            {fireArrows,
+                             {{0.35, {100, 100, 300, 300}}, {0.85, {0, 100, 200, 300, 300}}, {0, 100, 300}}},
+                        },
+                }),
+            stronghold(
+                {
+                    .name = "GoblinCastle03_Standard",
+                    .atlas = "goblinCastle03",
+                    .offset = {-656, -825},
+                    .shape = Body::circle(500, {-150, -200}),
+                    .depth = 12,
+                    .spawnOffset = -320,
+                    .batteries =
+                        {
+                            {arrows, {{0.35, {100, 300}}, {0.85, {0, 100, 200}}, {0, 100, 300, 400}}},
+                            {spears, fewSpears},
+                            {fireArrows,
+                             {{0.35, {100, 100, 100, 300, 300, 300}},
+                              {0.85, {0, 100, 100, 200, 300, 300, 300}},
+                              {0, 100, 100, 300, 300}}},
+                            {fireballs,
+                             {{0.5, {100, 100, 300, 300}}, {0.85, {0, 100, 200, 200, 300, 300}}, {100, 300}}},
+                        },
+                }),
+};
+const plVariants<Stronghold> castleClasses{castles};
+
+} // namespace
