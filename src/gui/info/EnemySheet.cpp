@@ -23,7 +23,6 @@ constexpr Widget::Rect captionBox{48, 0, 130, 40};
 constexpr Widget::Rect figureBox{170, 0, 166, 40};
 constexpr Widget::Point barCorner{344, 6};
 
-constexpr auto titleLettering = Lettering(60, ink::card).bold().left().top().shrinking();
 constexpr auto bodyLettering = Lettering(30, ink::card).left().top();
 constexpr auto captionLettering = Lettering(28, ink::card).bold().left();
 constexpr auto figureLettering = Lettering(28, ink::card).right();
@@ -85,6 +84,7 @@ void EnemySheet::startPage(std::string_view title, std::string_view description)
         if (node != root_)
             node->release();
 
+    const auto titleLettering = Lettering(style_.titlePoints, ink::card).bold().left().top().shrinking();
     text(title, {textLeft, style_.titleTop, titleSize.width, titleSize.height}, titleLettering).attach(*root_);
     text(description, descriptionBox, bodyLettering).attach(*root_);
     text("Armor", armorBox, captionLettering).attach(*root_);

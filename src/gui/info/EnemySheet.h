@@ -18,6 +18,7 @@ public:
     struct Style {
         /// From the card's centre.
         double titleTop;
+        double titlePoints = 60;
         /// Spells the value beside a bar.
         std::string (*figure)(double value);
     };
