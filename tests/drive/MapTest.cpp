@@ -1,5 +1,6 @@
 #include "MapRoomTest.h"
 
+#include "core/Scene.h"
 #include "core/tutorial/Messages.h"
 
 #include <fmt/format.h>
@@ -22,7 +23,10 @@ protected:
     }
 
     static std::string node(int level) { return fmt::format("mapTouchNode_{}", level - 1); }
-    static std::size_t marks(std::string_view kind) { return pictures("maproom", fmt::format("map_lvl_{}", kind)).size(); }
+    static std::size_t marks(std::string_view kind)
+    {
+        return pictures("maproom", fmt::format("map_lvl_{}", kind)).size();
+    }
     static std::string currentLevel() { return profile().currentMapID() + "/" + profile().currentLevelID(); }
     static std::string titleOf(std::string_view map, std::string_view level)
     {

@@ -91,16 +91,21 @@ protected:
         return names;
     }
 
+    static bool onScreen(const lmGpuSceneNode& node)
+    {
+        const platform::DisplayObject* part = node.content();
+        while (part && part->visible && part != lmGpuScene::root())
+            part = part->parent();
+        return part == lmGpuScene::root();
+    }
+
     /// The texts on screen, in order of creation.
     static std::vector<std::string> texts()
     {
         std::vector<std::string> shown;
         for (plObject* object : plFactory::lookupType(lmGpuTextNode::Class)) {
             const auto& node = static_cast<lmGpuTextNode&>(*object);
-            const platform::DisplayObject* part = node.content();
-            while (part && part->visible && part != lmGpuScene::root())
-                part = part->parent();
-            if (part == lmGpuScene::root() && !node.text().empty())
+            if (onScreen(node) && !node.text().empty())
                 shown.push_back(node.text());
         }
         return shown;
