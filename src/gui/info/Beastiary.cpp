@@ -5,6 +5,8 @@
 #include "gui/maproom/PageTurner.h"
 #include "gui/maproom/TopOffset.h"
 
+PL_DEFINE_CLASS(Beastiary);
+
 namespace {
 
 constexpr Widget::Point panelCorner{150, 190};

@@ -8,7 +8,7 @@ class PageTurner;
 
 /// Every enemy of the game as pages of icons, each of which opens the enemy's card.
 class Beastiary : public Widget {
-    PL_CLASS(Beastiary, Widget);
+    PL_DECLARE_CLASS(Beastiary, Widget);
 
 private:
     void onCreate() override;

@@ -4,6 +4,8 @@
 #include "gui/info/EnemySheet.h"
 #include "gui/maproom/TopOffset.h"
 
+PL_DEFINE_CLASS(BeastiaryInfoPop);
+
 namespace {
 
 constexpr Widget::Point leftCentre{560, 460};

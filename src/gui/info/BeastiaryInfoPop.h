@@ -6,7 +6,7 @@
 /// The card that opens over the bestiary for one enemy. Unlike the battle's cards it is not modal, and it releases
 /// itself when it has closed.
 class BeastiaryInfoPop : public Widget {
-    PL_CLASS(BeastiaryInfoPop, Widget);
+    PL_DECLARE_CLASS(BeastiaryInfoPop, Widget);
 
 public:
     /// Fills the card and opens it, on the side of the page away from the icon unless the entry names a place.

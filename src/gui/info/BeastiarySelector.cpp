@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+PL_DEFINE_CLASS(BeastiarySelector);
+
 namespace {
 constexpr double bottomLineY = 910;
 }

@@ -6,7 +6,7 @@
 /// An enemy's icon in the bestiary: a silhouette until the player has met it in battle. The icon tapped last glows.
 /// An enemy without art gets no icon.
 class BeastiarySelector : public Widget {
-    PL_CLASS(BeastiarySelector, Widget);
+    PL_DECLARE_CLASS(BeastiarySelector, Widget);
 
 public:
     /// Stands the icon on the page's bottom line.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(EnemySheet);
+
 namespace {
 
 // From the card's centre.

@@ -9,7 +9,7 @@
 ///     sheet_ = &create<EnemySheet>().setup(face(), {.titleTop = -268, .figure = NumberUtils::formatNumber});
 ///     sheet_->describe("DartGoblin_Standard");
 class EnemySheet : public Widget {
-    PL_CLASS(EnemySheet, Widget);
+    PL_DECLARE_CLASS(EnemySheet, Widget);
 
 public:
     /// The tint of an enemy that the player has not met.

@@ -4,6 +4,8 @@
 #include "gui/LevelResults.h"
 #include "gui/maproom/TopOffset.h"
 
+PL_DEFINE_CLASS(MapLevelInfoController);
+
 namespace {
 
 constexpr double panelOffsetY = 20;

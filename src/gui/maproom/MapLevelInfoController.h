@@ -8,7 +8,7 @@
 /// The parchment beside the map, which describes the selected level with the player's best results. It also makes a
 /// playable level the current one, and tells the navigation bar whether the way to the war room is open.
 class MapLevelInfoController : public Widget {
-    PL_CLASS(MapLevelInfoController, Widget);
+    PL_DECLARE_CLASS(MapLevelInfoController, Widget);
 
 private:
     struct Row {

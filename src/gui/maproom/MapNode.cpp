@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+PL_DEFINE_CLASS(MapNode);
+
 namespace {
 
 constexpr Widget::Point mapCentre{640, 600};

@@ -6,7 +6,7 @@
 
 /// A level's mark on the map: enemy ground, locked or open, or else the player's flag with the medals won there.
 class MapNode : public Widget {
-    PL_CLASS(MapNode, Widget);
+    PL_DECLARE_CLASS(MapNode, Widget);
 
 public:
     /// The top-left corner of the node's hit area, before the top offset.

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+PL_DEFINE_CLASS(MapNodeController);
+
 namespace {
 constexpr Widget::Point illustrationCorner{140, 200};
 constexpr Widget::Size nodeHitSize{86, 88};

@@ -9,7 +9,7 @@ class MapNode;
 
 /// One page of the map room: the picture of a map, and a node on it for each level.
 class MapNodeController : public Widget {
-    PL_CLASS(MapNodeController, Widget);
+    PL_DECLARE_CLASS(MapNodeController, Widget);
 
 public:
     /// Replaces the page, and selects the level that the player is most likely to want.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(MapRoomMain);
+
 namespace {
 
 class MapPagination : public PageTurner {

@@ -11,7 +11,7 @@ class PageTurner;
 
 /// The campaign's maps, a page for each, beside the panel that describes the chosen level.
 class MapRoomMain : public plElement {
-    PL_CLASS(MapRoomMain, plElement);
+    PL_DECLARE_CLASS(MapRoomMain, plElement);
 
 private:
     void onCreate() override;

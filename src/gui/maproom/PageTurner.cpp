@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(PageTurner);
+
 namespace {
 constexpr Widget::Point dotsCentre{1024, 980};
 constexpr double dotPitch = 54;

@@ -7,7 +7,7 @@
 
 /// The arrows at either end of the map table, and the dots under it that tell which page is open.
 class PageTurner : public Widget {
-    PL_CLASS(PageTurner, Widget);
+    PL_DECLARE_CLASS(PageTurner, Widget);
 
 public:
     using Callback = std::function<void()>;

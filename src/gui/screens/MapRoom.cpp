@@ -6,6 +6,8 @@
 #include "gui/maproom/MaproomLoot.h"
 #include "gui/maproom/TopOffset.h"
 
+PL_DEFINE_CLASS(MapRoom);
+
 namespace {
 
 constexpr double leatherY = 134;

@@ -11,7 +11,7 @@ class MapRoomWindow;
 /// The table at which the player chooses the next battle. One tab lays the campaign's maps on it, the other the
 /// bestiary.
 class MapRoom : public Screen {
-    PL_CLASS(MapRoom, Screen);
+    PL_DECLARE_CLASS(MapRoom, Screen);
 
 private:
     void onCreate() override;
