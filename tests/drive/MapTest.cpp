@@ -1,7 +1,7 @@
 #include "MapRoomTest.h"
 
 #include "core/Scene.h"
-#include "core/tutorial/Messages.h"
+#include "drive/Newcomer.h"
 
 #include <fmt/format.h>
 
@@ -48,13 +48,16 @@ PLAYED_BY_MOUSE_AND_BY_TOUCH(Map);
 
 TEST_P(Map, AfterTheFirstVictoryTheTutorialLeadsToTheNextBattle)
 {
-    profile().setSkipTutorial(false);
-    pl::shout(msg::PushTutorial, "onboardMap");
-    win("0", 1);
-    enter();
+    launch(device());
+    drive::Newcomer player(*game);
+    player.startNewGame(1);
+    player.playUntil("GameWin");
+    player.reach("Victory");
+    press("next");
+    player.reach("MapRoom");
 
-    for (const char* step : {"The road ahead", "Know your goblin", "Three medals each"}) {
-        EXPECT_THAT(texts(), Contains(step));
+    for (const char* step : {"[1/3]", "[2/3]", "[3/3]"}) {
+        EXPECT_THAT(texts(), Contains(testing::EndsWith(step)));
         (void)game->press("next");
         press("okay");
         game->wait(2000);
@@ -65,11 +68,15 @@ TEST_P(Map, AfterTheFirstVictoryTheTutorialLeadsToTheNextBattle)
     awaitScreen("WarRoom");
     EXPECT_EQ(currentLevel(), "0/2");
 
-    start();
-    profile().setSkipTutorial(false);
-    enter();
+    boot(device());
+    press("profile1");
+    awaitScreen("MapRoom");
     EXPECT_FALSE(canPress("okay"));
     EXPECT_EQ(currentLevel(), "0/2");
+    EXPECT_EQ(marks("flag"), 1u);
+    press("beastiaryTab");
+    press("DartGoblin_Standard");
+    EXPECT_THAT(texts(), Contains("Dart Goblin"));
     press("prev");
     awaitScreen("ProfileSelect");
 }
