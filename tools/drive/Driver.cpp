@@ -50,6 +50,11 @@ std::vector<Control> controlsOfKind()
 
 } // namespace
 
+bool Control::answersTo(std::string_view wanted, std::optional<int> wantedIndex) const
+{
+    return (wanted == name || wanted == owner + "." + name) && wantedIndex.value_or(index) == index;
+}
+
 Driver::Driver(const platform::HeadlessOptions& options, std::ostream* traceStream)
     : host_(options), trace_(traceStream),
       sounds_(host_.audio().started.connect([this](const platform::Sound& sound) { trace("sound", sound.name()); })),
@@ -131,8 +136,7 @@ std::vector<Control> Driver::controls()
 bool Driver::press(std::string_view name, std::optional<int> index)
 {
     for (const Control& control : controls()) {
-        const bool named = name == control.name || name == control.owner + "." + control.name;
-        if (named && index.value_or(control.index) == control.index) {
+        if (control.answersTo(name, index)) {
             tap(control.position);
             return true;
         }

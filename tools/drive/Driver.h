@@ -16,6 +16,9 @@ struct Control {
     std::string name;
     int index = 0;
     Point position; ///< A point of it in window pixels, its middle if that is free.
+
+    /// By a name such as "okay" or "OptionsCard.okay" and, if one is given, by its index.
+    bool answersTo(std::string_view wanted, std::optional<int> wantedIndex = {}) const;
 };
 
 /// Plays the real game without a display, as a player would: by touch or by mouse, as the options say, and in window
@@ -48,7 +51,7 @@ public:
     /// What can be tapped now, in order of binding.
     std::vector<Control> controls();
 
-    /// Taps the first control of a name such as "okay" or "OptionsCard.okay", and answers whether there was one.
+    /// Taps the first control that answers to the name, and says whether there was one.
     [[nodiscard]] bool press(std::string_view name, std::optional<int> index = {});
 
     /// Where a point in the design units of an input layer lies in the window.

@@ -48,24 +48,6 @@ double shortened(double milliseconds, double bonus)
     return std::max(1.0, milliseconds * (1 - bonus));
 }
 
-Launch aim(const CommandBallistics& weapon, Point from, Point to)
-{
-    using namespace MotionUtils;
-    const double r = (from.x - to.x) / BurdenDrake::post.x;
-    const double gravity = calcGravity(weapon.gravityStart, weapon.gravityFunction, r, weapon.gravityBonus);
-
-    Point velocity{to.x - from.x, to.y - from.y};
-    if (weapon.vxStart != 0 && velocity.x != 0) {
-        velocity.x = calcVX(weapon.vxStart, weapon.vxFunction, r, weapon.vxBonus);
-        velocity.y = calcVY(from, to, velocity.x, gravity);
-    }
-    if (weapon.vNormalize != 0)
-        velocity = scaledTo(velocity, weapon.vNormalize);
-    if (weapon.vMaxSpeed != 0 && std::hypot(velocity.x, velocity.y) > weapon.vMaxSpeed)
-        velocity = scaledTo(velocity, weapon.vMaxSpeed);
-    return {from, velocity, gravity};
-}
-
 } // namespace
 
 double CommandWeapon::minRange() const
@@ -150,16 +132,37 @@ double CommandWeapon::getMaxRange(std::string_view category, double near, double
     return std::max(0.0, far - widening(near, far, getRangeBonusByCat(category)));
 }
 
+Launch CommandWeapon::launchFor(Point from, Point to) const
+{
+    using namespace MotionUtils;
+    const double r = (from.x - to.x) / BurdenDrake::post.x;
+    const double gravity = calcGravity(gravityStart, gravityFunction, r, gravityBonus);
+
+    Point velocity{to.x - from.x, to.y - from.y};
+    if (vxStart != 0 && velocity.x != 0) {
+        velocity.x = calcVX(vxStart, vxFunction, r, vxBonus);
+        velocity.y = calcVY(from, to, velocity.x, gravity);
+    }
+    if (vNormalize != 0)
+        velocity = scaledTo(velocity, vNormalize);
+    if (vMaxSpeed != 0 && std::hypot(velocity.x, velocity.y) > vMaxSpeed)
+        velocity = scaledTo(velocity, vMaxSpeed);
+    return {from, velocity, gravity};
+}
+
+bool CommandWeapon::reaches(const Launch& launch) const
+{
+    const auto landing = MotionUtils::calculateXIntercept(launch.from, Scene::groundY, launch.velocity.x,
+                                                          launch.velocity.y, launch.gravity);
+    return landing && *landing >= maxRange() && *landing <= minRange();
+}
+
 ProjectileElement* CommandWeapon::createProjectile(plType<ProjectileElement> type, Point from, Point to,
                                                    bool ignoreRange)
 {
-    const Launch launch = aim(*this, from, to);
-    if (!ignoreRange) {
-        const auto landing = MotionUtils::calculateXIntercept(from, Scene::groundY, launch.velocity.x,
-                                                              launch.velocity.y, launch.gravity);
-        if (!landing || *landing < maxRange() || *landing > minRange())
-            return nullptr;
-    }
+    const Launch launch = launchFor(from, to);
+    if (!ignoreRange && !reaches(launch))
+        return nullptr;
     auto& shot = command().create(type);
     shot.setupProjectile(launch);
     shot.entity().projectileDamageBonus = getDamageBonus();

@@ -5,6 +5,7 @@
 
 class Command;
 class ProjectileElement;
+struct Launch;
 
 /// Speeds are design units per second, gravities design units per second squared.
 struct CommandBallistics {
@@ -65,7 +66,11 @@ public:
     static double getMinRange(std::string_view category, double near, double far);
     static double getMaxRange(std::string_view category, double near, double far);
 
-    /// Makes a projectile that the command owns. Null when its path would meet the ground outside the window.
+    Launch launchFor(Point from, Point to) const;
+    /// Whether the path meets the ground inside the window.
+    bool reaches(const Launch& launch) const;
+
+    /// Makes a projectile that the command owns. Null when the weapon does not reach.
     ProjectileElement* createProjectile(plType<ProjectileElement> type, Point from, Point to, bool ignoreRange = false);
 
 private:

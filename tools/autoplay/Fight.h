@@ -1,0 +1,18 @@
+#pragma once
+
+#include "autoplay/Guide.h"
+
+namespace autoplay {
+
+enum class Tactics {
+    plain,
+    /// Waits for the troops in buildings to come out.
+    patient,
+    /// Never taps.
+    idle,
+};
+
+/// Plays the battle that is loading, tutorial and all, until its screen is gone. Throws when it stalls.
+void fight(Hand& hand, const Guide& guide, Tactics tactics);
+
+} // namespace autoplay
