@@ -99,6 +99,10 @@ private:
 
     PL_METHOD(void, $attack_onEnter)()
     {
+        // A pause makes it begin the spell again, but not cast one twice.
+        if (resuming() && hasShot_)
+            return;
+        hasShot_ = false;
         playOnce("attack");
         action().delayMS(variant_.shotMs, &Self::shoot);
     }
@@ -107,6 +111,7 @@ private:
     {
         playSound(variant_.shotSound);
         shotChances_.countShot();
+        hasShot_ = true;
         fire(variant_.missile, muzzle);
     }
 
@@ -129,6 +134,8 @@ private:
 
     const Variant& variant_;
     ShotChances shotChances_;
+    /// In the present attack.
+    bool hasShot_ = false;
 };
 
 /// A mage that never takes a step: after three missiles at most, it teleports to another place in its band.

@@ -20,6 +20,8 @@ protected:
                 .spawnOffset = -144};
     }
 
+    Elemental() = default;
+
     /// Shows the pile, and looks again and again whether it has come inside a range that is drawn anew each time.
     void lieDormant(Between wakingRange);
     /// Walks for a while, and then enters "idle".

@@ -1,0 +1,205 @@
+#include "EnemyTest.h"
+#include "game/gobs/Collectable.h"
+#include "game/level/TriggerTypes.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+/// What an enemy does to a fortress that walks up to it and never shoots.
+enum Job : unsigned { passes = 0, hurts = 1, stops = 2, buffs = 4, letsTroopsOut = 8 };
+
+struct Member {
+    std::string_view name;
+    unsigned job;
+
+    friend void PrintTo(const Member& member, std::ostream* out) { *out << member.name; }
+};
+
+constexpr unsigned besieges = hurts | stops;
+constexpr unsigned garrisons = besieges | letsTroopsOut;
+
+constexpr Member roster[] = {
+    {"DartGoblin_Standard", hurts},
+    {"DartGoblin_Armored", hurts},
+    {"DartGoblin_Cinder", hurts},
+    {"DartGoblin_Rage", hurts},
+    {"GorehornMinor_Standard", hurts},
+    {"GorehornGreater_Standard", besieges},
+    {"Clobberfiend_Standard", besieges},
+    {"Clobberfiend_Armored", besieges},
+    {"Clobberfiend_HeavyArmored", besieges},
+    {"ClobberKing_Standard", besieges},
+    {"ClobberKing_Armored", besieges},
+    {"ClobberKing_Cinder", besieges},
+    {"BattleMage_Standard", hurts},
+    {"BattleMage_Rage", hurts},
+    {"BattleMage_Cinder", hurts},
+    {"SupportWizard_Standard", buffs},
+    {"SupportWizard_Cinder", buffs},
+    {"SupportWizard_Rage", buffs},
+    {"Elemental_Rock", besieges},
+    {"Elemental_Cinder", besieges},
+    {"Glider_Standard", hurts},
+    {"Glider_Rage", hurts},
+    {"Dirigible_Standard", hurts | letsTroopsOut},
+    {"DoomWagonLvl1_Standard", besieges},
+    {"DoomWagonLvl2_Standard", besieges},
+    {"DoomWagonLvl3_Standard", besieges},
+    {"Ballista_Standard", hurts},
+    {"GoblinCastle01_Standard", garrisons},
+    {"GoblinCastle02_Standard", garrisons},
+    {"GoblinCastle03_Standard", garrisons},
+    {"WizardTower_Standard", garrisons},
+    {"WizardTower_Cinder", garrisons},
+    {"DartTower_Standard", garrisons},
+    {"DartTower_Medium", garrisons},
+    {"DartTower_Cinder", garrisons},
+    {"GoblinCastleWall_Small", garrisons},
+    {"GoblinCastleWall_Medium", garrisons},
+    {"GoblinCastleWall_Large", garrisons},
+    {"GoblinHouse_Standard", letsTroopsOut},
+    {"TownHall_Rage", letsTroopsOut},
+    {"GoblinMine01", letsTroopsOut},
+    {"GoblinMine02", letsTroopsOut},
+    {"Spiketrap_Standard", letsTroopsOut},
+    {"Loot_Barrel", passes},
+    {"Loot_WheelBarrow", passes},
+    {"Loot_Wagon", passes},
+    {"TrainingClobberfiend_Standard", stops},
+    {"TrainingGoblinHouse_Standard", letsTroopsOut},
+    {"TrainingLootBarrel", passes},
+    {"TutorialEnemy_close", stops},
+    {"TutorialEnemy_far", stops},
+};
+
+constexpr int ticksPerSecond = 30;
+
+using Roster = EnemyTest;
+
+TEST_F(Roster, HoldsEveryEnemyClassAndWhatEveryTriggerTypeNames)
+{
+    std::vector<std::string_view> classes;
+    for (const plClass* type : plClass::all())
+        if (type->package() == "game.enemies" && type->constructible())
+            classes.push_back(type->name());
+    std::vector<std::string_view> listed;
+    std::ranges::transform(roster, std::back_inserter(listed), &Member::name);
+    EXPECT_THAT(classes, testing::UnorderedElementsAreArray(listed));
+
+    for (const std::string_view type : triggerType::spawning())
+        EXPECT_TRUE(triggerType::spawnableOf(type)) << type;
+}
+
+class EveryEnemy : public EnemyTest, public testing::WithParamInterface<Member> {
+protected:
+    /// Comes in at the left edge, with a sub-trigger that shows a tip when troops would come out.
+    Handle enter()
+    {
+        LevelElement& enemy = spawn(GetParam().name, 0);
+        enemy.setupContainer({.triggers = {{.type = std::string(triggerType::tip), .tipID = "out"}}});
+        return enemy;
+    }
+
+    /// What it has done within a minute, beside a harmless ally.
+    unsigned jobDone()
+    {
+        unsigned done = passes;
+        const Handle ally = dummy(600);
+        ally->stationary = true;
+        const Handle enemy = enter();
+        for (int i = 0; i < 60 * ticksPerSecond && enemy; ++i) {
+            tick();
+            const auto carries = [&](plName buff) { return ally->link().get(buff) != nullptr; };
+            done |= carries("physicalDefenseBuff") || carries("cinderBuff") || carries("rageBuff") ? buffs : passes;
+        }
+        ally->release();
+        done |= fortressDamage() > 0 ? hurts : passes;
+        done |= fortressHeld() ? stops : passes;
+        return done | (timesShouted("AddTipPop") == 1 ? letsTroopsOut : passes);
+    }
+
+    double damageDealtIn(int ticks, double draw, int pauseEvery)
+    {
+        beginAnew();
+        alwaysDraw(draw);
+        enter();
+        for (int i = 1; i <= ticks; ++i) {
+            tick();
+            if (pauseEvery > 0 && i % pauseEvery == 0)
+                pauseFor(plTime::tickMs);
+        }
+        return fortressDamage();
+    }
+
+    /// Its every move through a life in which it is wounded every ten seconds.
+    std::vector<std::string> biography(const Handle& enemy)
+    {
+        std::vector<std::string> moves;
+        for (int i = 1; i <= 40 * ticksPerSecond && enemy; ++i) {
+            const auto& actor = actorOf(*enemy);
+            moves.push_back(fmt::format("{} {:.2f} {} {} {} {} {:.2f}", std::lround(100 * enemy->x), enemy->y,
+                                        enemy->offsetX, actor.currentAnimation().text(), actor.content()->scaleX,
+                                        actor.pivotX(), fortressDamage()));
+            if (i % 300 == 0)
+                wound(*enemy, 0.3);
+            tick();
+        }
+        return moves;
+    }
+};
+
+TEST_P(EveryEnemy, DoesItsJobAndNoOther)
+{
+    EXPECT_EQ(jobDone(), GetParam().job);
+}
+
+TEST_P(EveryEnemy, PaysWhenKilledAndFreesTheFortress)
+{
+    const Handle enemy = enter();
+    if (GetParam().job & stops)
+        ASSERT_TRUE(runUntil(fortressHeld, 60'000));
+    else
+        run(5000);
+
+    kill(*enemy);
+    tick(2);
+    EXPECT_FALSE(enemy);
+    EXPECT_EQ(timesShouted("EnemyKilled"), 1);
+    EXPECT_EQ(timesShouted("GiveBounty"), 1);
+    for (LevelElement* pile : tagged(tags::collectable))
+        pile->collectable().collected();
+    run(5000);
+    EXPECT_FALSE(fortressHeld());
+    EXPECT_EQ(Enemy::count(), 0);
+}
+
+TEST_P(EveryEnemy, GainsNoAttacksFromPauses)
+{
+    if (!(GetParam().job & hurts))
+        return;
+    constexpr int ticks = 40 * ticksPerSecond;
+    // A pause changes the order within a tick, which can bring each volley on a tick earlier.
+    constexpr int leeway = 2 * ticksPerSecond;
+    for (const double draw : {0.05, 0.45}) {
+        const double undisturbed = damageDealtIn(ticks + leeway, draw, 0);
+        for (const int pauseEvery : {7, 50})
+            EXPECT_LE(damageDealtIn(ticks, draw, pauseEvery), undisturbed) << draw << ", every " << pauseEvery;
+    }
+}
+
+TEST_P(EveryEnemy, LivesTheSameLifeWhenItComesBackFromItsPool)
+{
+    const Handle fresh = enter();
+    const LevelElement* instance = fresh;
+    const auto firstLife = biography(fresh);
+
+    beginAnew();
+    const Handle reused = enter();
+    ASSERT_EQ(reused.get(), instance);
+    EXPECT_THAT(biography(reused), testing::Pointwise(testing::Eq(), firstLife));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryEnemy, testing::ValuesIn(roster), testing::PrintToStringParamName());
+
+} // namespace

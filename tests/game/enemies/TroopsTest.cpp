@@ -1,0 +1,352 @@
+#include "EnemyTest.h"
+#include "game/enemies/Odds.h"
+#include "game/enemies/buffs/EnemyBuff.h"
+#include "lumaform/textures/lmGpuTextureLibrary.h"
+
+namespace {
+
+using Troops = EnemyTest;
+
+TEST_F(Troops, ShotTablesEndEachInTheirOwnWay)
+{
+    using AtEnd = ShotChances::AtEnd;
+    constexpr double table[] = {0.9, 0.3};
+    const auto thirdShot = [&](AtEnd atEnd, double draw) {
+        ShotChances chances(table, atEnd);
+        chances.countShot();
+        chances.countShot();
+        alwaysDraw(draw);
+        return chances.roll();
+    };
+    EXPECT_TRUE(thirdShot(AtEnd::startOver, 0.5));
+    EXPECT_FALSE(thirdShot(AtEnd::keepLast, 0.5));
+    EXPECT_TRUE(thirdShot(AtEnd::keepLast, 0.2));
+    EXPECT_FALSE(thirdShot(AtEnd::refuse, 0));
+}
+
+TEST_F(Troops, TheCinderGoblinHasFourArrowsAndTheGreatGorehornSixShots)
+{
+    struct Case {
+        std::string_view name;
+        double damage;
+    };
+    for (const auto& [name, damage] : {Case{"DartGoblin_Cinder", 4 * 4}, Case{"GorehornGreater_Standard", 6 * 60}}) {
+        beginAnew();
+        alwaysDraw(0.05);
+        LevelElement& enemy = spawn(name, xAt(0.7));
+        enemy.stationary = true;
+        enemy.speed = enemy.velX = 0;
+        run(90'000);
+        EXPECT_DOUBLE_EQ(fortressDamage(), damage) << name;
+    }
+}
+
+TEST_F(Troops, AWatcherRetreatsMirroredAndTurnsBackWhenTheFortressStops)
+{
+    LevelElement& gorehorn = spawn("GorehornMinor_Standard", xAt(0.05));
+    EXPECT_EQ(gorehorn.velX, -75);
+    EXPECT_EQ(actorOf(gorehorn).scaleX(), -1);
+
+    halt();
+    EXPECT_TRUE(gorehorn.$("idle"));
+    EXPECT_EQ(gorehorn.velX, 0);
+    EXPECT_EQ(actorOf(gorehorn).scaleX(), 1);
+    EXPECT_EQ(actorOf(gorehorn).pivotX(), 0);
+}
+
+TEST_F(Troops, TheVictoryFlagRoutsTheDartGoblinsButNotTheGorehorn)
+{
+    halt();
+    const Handle pacer = spawn("DartGoblin_Standard", xAt(0.5));
+    const Handle watcher = spawn("DartGoblin_Cinder", xAt(0.5));
+    const Handle gorehorn = spawn("GorehornMinor_Standard", xAt(0.5));
+    plObject::shout(msg::RunAway);
+    run(40'000);
+    EXPECT_FALSE(pacer);
+    EXPECT_FALSE(watcher);
+    EXPECT_TRUE(gorehorn);
+    EXPECT_EQ(timesShouted("GiveBounty"), 0);
+}
+
+TEST_F(Troops, AHurtBruteStillLandsItsBlowAndAsksForNoSecondStop)
+{
+    LevelElement& brute = spawn("Clobberfiend_Armored", xAt(0.2));
+    ASSERT_TRUE(reaches(brute, "attack"));
+    flinch(brute);
+    run(400);
+    EXPECT_EQ(fortressDamage(), 0);
+    run(200);
+    EXPECT_EQ(fortressDamage(), 22);
+
+    ASSERT_TRUE(reaches(brute, "attack"));
+    EXPECT_EQ(fortress().stopsRequested(), 1);
+}
+
+TEST_F(Troops, APauseInTheMiddleOfAnAttackNeitherRepeatsNorLosesIt)
+{
+    struct Case {
+        std::string_view name;
+        plName state;
+        double damage;
+    };
+    for (const auto& [name, state, damage] :
+         {Case{"DartGoblin_Standard", "fireWeapon", 2}, Case{"GorehornMinor_Standard", "fireWeapon", 60},
+          Case{"ClobberKing_Standard", "attack", 40}, Case{"Ballista_Standard", "attack", 50},
+          Case{"Elemental_Rock", "attack", 20}, Case{"BattleMage_Standard", "attack", 20}}) {
+        beginAnew();
+        alwaysDraw(0.5);
+        LevelElement& enemy = spawn(name, xAt(0.6));
+        ASSERT_TRUE(reaches(enemy, state)) << name;
+        for (int i = 0; i < 3; ++i)
+            pauseFor(1000);
+        ASSERT_TRUE(runUntil([&] { return !enemy.$(state); }, 5000)) << name;
+        kill(enemy);
+        run(5000);
+        EXPECT_DOUBLE_EQ(fortressDamage(), damage) << name;
+    }
+}
+
+TEST_F(Troops, TheGreatGorehornFinishesItsShotBeforeItTurnsToRamming)
+{
+    LevelElement& gorehorn = spawn("GorehornGreater_Standard", xAt(0.6));
+    ASSERT_TRUE(reaches(gorehorn, "shoot"));
+    gorehorn.enemy().closeRange = gorehorn.enemy().rangeRatio;
+    tick();
+    EXPECT_TRUE(fortressHeld());
+    EXPECT_TRUE(gorehorn.$("shoot"));
+
+    ASSERT_TRUE(reaches(gorehorn, "attacking"));
+    EXPECT_EQ(onField("GorehornGreater_Cannon").size(), 1u);
+    kill(gorehorn);
+    EXPECT_EQ(actorOf(*onField("DeathEffect").at(0)).currentAnimation().text(), "attackDeath");
+}
+
+TEST_F(Troops, BombersPayOnlyWhenKilledAndExplodeEitherWay)
+{
+    for (const std::string_view name : {"DartGoblin_Rage", "Glider_Rage"}) {
+        beginAnew();
+        shouted.clear();
+        const Handle arriving = spawn(name, xAt(0.6));
+        ASSERT_TRUE(runUntil([&] { return !arriving; }, 30'000)) << name;
+        run(2000);
+        EXPECT_EQ(fortressDamage(), 40) << name;
+        EXPECT_EQ(timesShouted("EnemyKilled"), 0) << name;
+
+        kill(spawn(name, xAt(0.8)));
+        EXPECT_EQ(onField(std::string(name) + "_Bomb").size(), 1u) << name;
+        run(2000);
+        EXPECT_EQ(fortressDamage(), 40) << name;
+        EXPECT_EQ(timesShouted("EnemyKilled"), 1) << name;
+    }
+}
+
+TEST_F(Troops, ABlastHarmsOnlyInItsFirstQuarterSecond)
+{
+    kill(spawn("DartGoblin_Rage", xAt(0.8)));
+    LevelElement& blast = *onField("DartGoblin_Rage_Bomb").at(0);
+    run(270);
+    blast.moveTo(fortress().getCenterPoint());
+    tick();
+    EXPECT_TRUE(blast.alive());
+    EXPECT_EQ(fortressDamage(), 0);
+}
+
+TEST_F(Troops, AMageTeleportsAfterThreeMissilesAndLosesAShotToAFlinch)
+{
+    halt();
+    alwaysDraw(0.3);
+    LevelElement& mage = spawn("BattleMage_Standard", 0);
+    EXPECT_TRUE(mage.enemy().inRange());
+    ASSERT_TRUE(reaches(mage, "attack"));
+    run(1000);
+    flinch(mage);
+    run(1000);
+    EXPECT_EQ(timesHeard("magic_launch"), 0);
+
+    ASSERT_TRUE(reaches(mage, "teleportOut"));
+    EXPECT_EQ(timesHeard("magic_launch"), 3);
+}
+
+TEST_F(Troops, AMagePausedAfterItsShotDoesNotCastItAgain)
+{
+    halt();
+    LevelElement& mage = spawn("BattleMage_Standard", 0);
+    ASSERT_TRUE(runUntil([&] { return timesHeard("magic_launch") == 1; }, 10'000));
+    ASSERT_TRUE(mage.$("attack"));
+    pauseFor(100);
+    ASSERT_TRUE(reaches(mage, "idle"));
+    kill(mage);
+    run(5000);
+    EXPECT_EQ(fortressDamage(), 20);
+}
+
+TEST_F(Troops, AShamanWithoutAlliesStaysOnTheField)
+{
+    halt();
+    for (const std::string_view name : {"SupportWizard_Standard", "SupportWizard_Cinder"}) {
+        const Handle shaman = spawn(name, xAt(0.6));
+        EXPECT_FALSE(runUntil([&] { return !shaman || shaman->enemy().rangeRatio < 0; }, 120'000)) << name;
+        if (shaman)
+            shaman->release();
+    }
+}
+
+TEST_F(Troops, AShamanWhoseTargetDiesDuringAPauseLooksForAnother)
+{
+    halt();
+    Dummy& ally = dummy(700);
+    LevelElement& shaman = spawn("SupportWizard_Standard", 500);
+    ASSERT_TRUE(reaches(shaman, "buff"));
+    plObject::shout(msg::PauseGame);
+    ally.release();
+    plObject::shout(msg::ResumeGame);
+    EXPECT_TRUE(shaman.$("moveToTargetRange"));
+}
+
+class Buffs : public EnemyTest {
+protected:
+    template <class Kind>
+    void cast(LevelElement& ally, double amount)
+    {
+        lmGpuTextureLibrary::loadTexture(Kind::atlas);
+        host.advance(0);
+        ally.entity().buff(Kind::Class, Kind::buffID)->setup(amount);
+    }
+};
+
+TEST_F(Buffs, ArmourRisesForTenSecondsOfBattleButNeverBeyondTheTable)
+{
+    Dummy& heavy = dummy(100);
+    Dummy& heaviest = dummy(200);
+    heavy.entity().armorRating = Entity::HEAVY;
+    heaviest.entity().armorRating = Entity::SUPERHEAVY;
+    cast<EnemyPhysicalDefenseBuff>(heavy, 1);
+    cast<EnemyPhysicalDefenseBuff>(heaviest, 1);
+    run(9900);
+    pauseFor(5000);
+    EXPECT_EQ(heavy.entity().armorRating, Entity::SUPERHEAVY);
+    EXPECT_EQ(heavy.link().get<LevelElement>("physicalDefenseBuff")->position(), heavy.position());
+    EXPECT_FALSE(heaviest.link().get("physicalDefenseBuff"));
+
+    run(200);
+    EXPECT_EQ(heavy.entity().armorRating, Entity::HEAVY);
+    EXPECT_FALSE(heavy.link().get("physicalDefenseBuff"));
+    EXPECT_EQ(heaviest.entity().armorRating, Entity::SUPERHEAVY);
+}
+
+TEST_F(Buffs, CinderStrengthensOnlyTheBlowsStruckWhileItLasts)
+{
+    LevelElement& brute = spawn("Clobberfiend_Standard", xAt(0.2));
+    const auto nextBlow = [&] {
+        const double before = fortressDamage();
+        runUntil([&] { return fortressDamage() > before; }, 10'000);
+        return fortressDamage() - before;
+    };
+    EXPECT_NEAR(nextBlow(), 20, 1e-6);
+    cast<EnemyCinderBuff>(brute, 0.2);
+    EXPECT_NEAR(nextBlow(), 24, 1e-6);
+    run(5000);
+    EXPECT_NEAR(nextBlow(), 20, 1e-6);
+}
+
+using Elementals = EnemyTest;
+
+TEST_F(Elementals, APileOutOfViewSleepsOn)
+{
+    halt();
+    LevelElement& pile = spawn("Elemental_Rock", 0);
+    EXPECT_FALSE(reaches(pile, "assemble", 10'000));
+}
+
+TEST_F(Elementals, TheRockGiantGetsItsBoxEvenWhenHurtWhileAssembling)
+{
+    LevelElement& giant = spawn("Elemental_Rock", xAt(0.6));
+    ASSERT_TRUE(reaches(giant, "assemble"));
+    EXPECT_EQ(giant.collider().rect.height, 60);
+    flinch(giant);
+    EXPECT_EQ(giant.collider().rect, (Rect{-69, -138, 110, 150}));
+}
+
+TEST_F(Elementals, TheCinderGiantFlinchesOnlyOnceItStandsAndStillStopsTheFortress)
+{
+    LevelElement& giant = spawn("Elemental_Cinder", 0);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            flinch(giant);
+            return giant.$("hurt").everEntered;
+        },
+        60'000));
+    EXPECT_TRUE(giant.$("moving"));
+    EXPECT_EQ(fortressDamage(), 0);
+    EXPECT_TRUE(runUntil(fortressHeld, 60'000));
+}
+
+TEST_F(Elementals, SpikesLeadUpToTheFortressAndEachHarmsItOnce)
+{
+    alwaysDraw(0.3);
+    LevelElement& giant = spawn("Elemental_Cinder", xAt(0.6));
+    ASSERT_TRUE(reaches(giant, "attack"));
+    ASSERT_TRUE(runUntil([] { return onField("Elemental_Cinder_Spike").size() == 3; }, 3000));
+    const auto spikes = onField("Elemental_Cinder_Spike");
+    const double third = (fortress().x - giant.x) / 3;
+    EXPECT_NEAR(spikes[0]->x, giant.x + third, 1e-6);
+    EXPECT_NEAR(spikes[1]->x, giant.x + 2 * third, 1e-6);
+    EXPECT_EQ(spikes[2]->x, fortress().getCenterPoint().x);
+    const auto touching =
+        std::ranges::count_if(spikes, [](auto* one) { return one->collider().testCollision(fortress()); });
+
+    ASSERT_TRUE(runUntil([] { return onField("Elemental_Cinder_Spike").empty(); }, 3000));
+    EXPECT_EQ(fortressDamage(), 40.0 * touching);
+}
+
+using Fliers = EnemyTest;
+
+TEST_F(Fliers, TheDirigibleShuttlesBetweenItsRanges)
+{
+    LevelElement& airship = spawn("Dirigible_Standard", 0);
+    ASSERT_TRUE(reaches(airship, "matching"));
+    run(3000);
+    EXPECT_EQ(airship.velX, -90);
+    halt();
+    run(3000);
+    EXPECT_EQ(airship.velX, -60);
+    ASSERT_TRUE(reaches(airship, "slack"));
+    run(3000);
+    EXPECT_EQ(airship.velX, 40);
+}
+
+TEST_F(Fliers, TheDirigiblesWreckStartsWhereItFlewAndEndsInEighteenExplosions)
+{
+    LevelElement& airship = spawn("Dirigible_Standard", 500);
+    run(1000);
+    const double pivotX = actorOf(airship).pivotX();
+    kill(airship);
+    const Handle wreck = onField("DeathEffect_Dirigible").at(0);
+    EXPECT_EQ(actorOf(*wreck).pivotX(), pivotX);
+    for (LevelElement* arrow : tagged(tags::enemy_projectile))
+        arrow->release();
+    shouted.clear();
+    run(2300);
+    EXPECT_EQ(timesShouted("SpawnEffect"), 12);
+    run(200);
+    EXPECT_EQ(timesShouted("SpawnEffect"), 18);
+    EXPECT_FALSE(wreck);
+}
+
+TEST_F(Fliers, AGlidersWreckHangsStillInAPauseAndLandsOnTheGroundLine)
+{
+    kill(spawn("Glider_Standard", 500));
+    LevelElement& wreck = *onField("DeathEffect_Glider").at(0);
+    run(600);
+    const double fallingSpeed = wreck.velY;
+    const double alpha = actorOf(wreck).alpha();
+    pauseFor(2000);
+    EXPECT_EQ(wreck.velY, fallingSpeed);
+    EXPECT_EQ(actorOf(wreck).alpha(), alpha);
+
+    run(2000);
+    EXPECT_EQ(wreck.y, Scene::groundY);
+    EXPECT_EQ(actorOf(wreck).alpha(), 0);
+}
+
+} // namespace
