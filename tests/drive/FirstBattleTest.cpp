@@ -1,0 +1,184 @@
+#include "core/data/EnemyData.h"
+#include "core/data/TipData.h"
+#include "drive/Newcomer.h"
+#include "game/player/Player.h"
+#include "game/utils/NumberUtils.h"
+#include "support/GameTest.h"
+
+using namespace testing;
+
+namespace {
+
+/// A new user's first minutes, played with nothing but taps.
+class FirstBattle : public GameInputTest {
+protected:
+    void SetUp() override
+    {
+        launch(device());
+        player().startNewGame();
+    }
+
+    drive::Newcomer player() { return drive::Newcomer(*game); }
+
+    void skipTutorial()
+    {
+        player().skipTutorial();
+        game->wait(500);
+    }
+
+    void playUntilThereIs(std::string_view owner)
+    {
+        const auto isThere = [&] { return std::ranges::count(game->controls(), owner, &drive::Control::owner) > 0; };
+        player().playUntil(isThere, owner);
+    }
+
+    void winTheBattle()
+    {
+        player().playUntil("GameWin");
+        player().reach("Victory");
+    }
+
+    /// Whether the battle's clock gains on a second's wait.
+    bool running()
+    {
+        const double before = Player::current()->gameTime;
+        game->wait(1000);
+        return Player::current()->gameTime > before;
+    }
+};
+
+PLAYED_BY_MOUSE_AND_BY_TOUCH(FirstBattle);
+
+TEST_P(FirstBattle, TheTutorialLeadsToAVictoryThatOutlastsARestart)
+{
+    winTheBattle();
+    EXPECT_EQ(game->timesShouted("TutorialStepTrigger"), 14);
+    EXPECT_GT(Profile::current()->getBadges(), 0);
+    const int loot = Profile::current()->getLoot();
+    EXPECT_GT(loot, 0);
+
+    EXPECT_THAT(texts(), Contains("New Squad Available!"));
+    while (game->press("UnlockPop.okay"))
+        game->wait(1500);
+    press("next");
+    player().reach("MapRoom");
+
+    launch(device());
+    player().reach("ProfileSelect");
+    EXPECT_THAT(texts(), Contains(NumberUtils::formatNumber(loot)));
+    press("profile0");
+    player().reach("MapRoom");
+    EXPECT_EQ(Profile::current()->getLoot(), loot);
+    EXPECT_TRUE(Profile::current()->levelWon("0", "1"));
+}
+
+TEST_P(FirstBattle, ItCanBeWonWithoutTheTutorialAndInAWindowThatChangesShape)
+{
+    skipTutorial();
+    player().playUntil("EnemyKilled");
+    game->resize(1920, 1080);
+    player().playUntil("EnemyKilled");
+    game->resize(1024, 768);
+    winTheBattle();
+    EXPECT_EQ(game->timesShouted("TutorialStepTrigger"), 1);
+}
+
+TEST_P(FirstBattle, APlayerWhoStopsShootingLosesAndMayTryAgain)
+{
+    player().playUntil([this] { return game->timesShouted("EnemyKilled") > 2; }, "the first goblin");
+    for (int seconds = 0; game->timesShouted("GameLose") == 0; ++seconds) {
+        ASSERT_LT(seconds, 600);
+        (void)game->press("TutorialPop.okay");
+        game->wait(1000);
+    }
+    player().reach("Loss");
+    EXPECT_FALSE(Profile::current()->levelWon("0", "1"));
+    press("next");
+    player().reach("Play");
+    winTheBattle();
+}
+
+TEST_P(FirstBattle, ARetreatFromUnderATutorialCardLeavesNothingOfItBehind)
+{
+    playUntilThereIs("HUDUnit");
+    game->wait(1000);
+    press("pauset");
+    press("retreatTouch");
+    player().reach("Retreat");
+    EXPECT_THAT(texts(), Not(Contains(HasSubstr("First March"))));
+    press("prev");
+    player().reach("MapRoom");
+}
+
+TEST_P(FirstBattle, ARestartBeginsTheBattleAndItsTutorialAgain)
+{
+    player().playUntil("ProjectileSuccess");
+    press("pauset");
+    press("restartTouch");
+    ASSERT_TRUE(game->until("GameAssetsLoaded"));
+    player().reach("Play");
+    EXPECT_THAT(texts(), IsSupersetOf({"First March [1/14]", "0/20"}));
+    winTheBattle();
+}
+
+TEST_P(FirstBattle, ThePauseMenusSwitchesAreKeptAndItsTapsFireNoShot)
+{
+    skipTutorial();
+    press("pauset");
+    EXPECT_FALSE(running());
+    for (const char* setting : {"musicTouch", "soundTouch", "tipsTouch", "infoTouch", "soundTouch"})
+        press(setting);
+    press("resumeTouch");
+    EXPECT_TRUE(running());
+    EXPECT_EQ(game->timesShouted("PlayerInteractionTap"), 0);
+
+    player().playUntil("AddTipPop");
+    game->wait(1500);
+    EXPECT_THAT(controls(), Not(Contains("activate")));
+
+    launch(device());
+    player().reach("ProfileSelect");
+    press("profile0");
+    player().reach("MapRoom");
+    Profile& profile = *Profile::current();
+    EXPECT_TRUE(profile.musicMute() && !profile.soundFXMute() && profile.skipTips() && profile.skipBestiarys());
+}
+
+TEST_P(FirstBattle, HelpAndALostFocusEachHoldTheBattle)
+{
+    skipTutorial();
+    press("infot");
+    game->focus(false);
+    EXPECT_FALSE(running());
+    game->focus(true);
+    EXPECT_THAT(controls(), IsEmpty());
+    game->tap({400, 300});
+    EXPECT_TRUE(running());
+    EXPECT_EQ(game->timesShouted("PlayerInteractionTap"), 0);
+
+    game->focus(false);
+    game->focus(true);
+    EXPECT_FALSE(running());
+    press("resumeTouch");
+    EXPECT_TRUE(running());
+}
+
+TEST_P(FirstBattle, TheFirstGoblinAndTheFirstTipEachHaveACard)
+{
+    skipTutorial();
+    const std::pair<std::string, std::string_view> news[] = {
+        {"beastiaryPopupIndicator", EnemyData::find("DartGoblin_Standard").title()},
+        {"tipPopupIndicator", TipData::find("DartGoblin_Standard").title()}};
+    for (const auto& [tab, title] : news) {
+        playUntilThereIs(tab);
+        game->wait(1000);
+        press(tab + ".activate");
+        EXPECT_FALSE(running());
+        EXPECT_THAT(texts(), Contains(title));
+        press("okay");
+        EXPECT_TRUE(running());
+        EXPECT_THAT(texts(), Not(Contains(title)));
+    }
+}
+
+} // namespace
