@@ -54,7 +54,10 @@ protected:
     template <class T>
     static T& widget(int n = 0)
     {
-        return static_cast<T&>(**std::next(plFactory::lookupType(T::Class).begin(), n));
+        for (plObject* each : plFactory::lookupType(T::Class))
+            if (n-- == 0)
+                return static_cast<T&>(*each);
+        throw std::out_of_range("no such widget");
     }
 
     template <class Node = lmGpuAnimatedSpriteNode>
@@ -250,6 +253,7 @@ TEST_F(Hud, ASquadWithoutItsArtCanStillBeHandled)
     Profile::current()->purchaseSquad(77, true);
     Profile::current()->socketSquad(0, 77);
     goTo(screenId::PlayLoader);
+    EXPECT_THAT(pl::takeFaults(), ElementsAre(HasSubstr("nowhere")));
 
     press("HUDSquad.button", 0);
     press("HUDUnit.button", 0);
@@ -317,7 +321,8 @@ TEST_F(Hud, ACardReopenedWhileItShrinksStaysOpenEvenWithoutItsPicture)
     pl::shout(msg::AddTipPop, "b");
     game->wait(480);
     EXPECT_FALSE(game->press("okay"));
-    press("activate");
+    // The tab has only just come onto the screen.
+    game->tap({2, 35});
     game->wait(2000);
     EXPECT_THAT(texts(), Contains("Torn"));
     press("okay");

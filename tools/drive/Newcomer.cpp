@@ -30,6 +30,22 @@ T* firstLive()
     return all.size() > 0 ? static_cast<T*>(*all.begin()) : nullptr;
 }
 
+/// By socket.
+std::vector<Squad*> liveSquads()
+{
+    std::vector<Squad*> squads;
+    for (plObject* each : plFactory::lookupType(Squad::Class))
+        squads.push_back(each->as<Squad>());
+    return squads;
+}
+
+/// The nearest enemy within the squad's reach.
+const LevelElement* foeOf(const Squad& squad)
+{
+    const SquadData::Range range = squad.sxml().range();
+    return Targeting::closestInRange(range.near, range.far);
+}
+
 } // namespace
 
 std::string_view Newcomer::screen()
@@ -106,35 +122,37 @@ bool Newcomer::followArrow()
 
 bool Newcomer::manSquads()
 {
-    const auto select = [this](int socket) { return driver_.press("HUDSquad.button", socket); };
-    std::optional<int> aimedSocket;
-    int socket = -1;
-    for (plObject* each : plFactory::lookupType(Squad::Class)) {
-        Squad& squad = *each->as<Squad>();
-        ++socket;
-        if (!tutorialAllowsSquad(squad.sid()))
-            continue;
-        const bool affordable = std::cmp_less_equal(squad.unitCommandPointCost(), Player::current()->commandPoints());
-        for (const Unit* unit : squad.units())
-            if (affordable && !unit->switchedOn())
-                return squad.selected() ? driver_.press("HUDUnit.button", unit->unitid()) : select(socket);
-        if (!aimedSocket && squad.enabled() && !squad.isAuto())
-            aimedSocket = socket;
+    const std::vector<Squad*> squads = liveSquads();
+    const bool moving = LevelElement::levelSpeed() > 0;
+    const bool stuck = !moving && std::ranges::none_of(squads, [](Squad* s) { return s->enabled() && foeOf(*s); });
+    const auto wantsToggle = [&](const Squad& squad, const Unit& unit) {
+        if (unit.switchedOn())
+            return stuck;
+        const unsigned points = Player::current()->commandPoints();
+        return (moving || foeOf(squad)) && std::cmp_less_equal(squad.unitCommandPointCost(), points);
+    };
+
+    for (int socket = 0; socket < std::ssize(squads); ++socket) {
+        Squad& squad = *squads[socket];
+        for (const Unit* unit : squad.units()) {
+            if (tutorialAllowsSquad(squad.sid()) && wantsToggle(squad, *unit))
+                return squad.selected() ? driver_.press("HUDUnit.button", unit->unitid())
+                                        : driver_.press("HUDSquad.button", socket);
+        }
     }
-    const Squad* current = plGlobalsT::get(key::currentSquad);
-    return aimedSocket && current && current->isAuto() && select(*aimedSocket);
+    const auto aimed = std::ranges::find_if(squads, [](Squad* s) { return s->enabled() && !s->isAuto(); });
+    return aimed != squads.end() && !(*aimed)->selected() && driver_.press("HUDSquad.button", aimed - squads.begin());
 }
 
 void Newcomer::shoot()
 {
     const Squad* squad = plGlobalsT::get(key::currentSquad);
-    if (!squad || !squad->currentSelectedUnit())
+    const LevelElement* foe = squad && squad->currentSelectedUnit() ? foeOf(*squad) : nullptr;
+    if (!foe)
         return;
-    const SquadData::Range range = squad->sxml().range();
-    if (const LevelElement* foe = Targeting::closestInRange(range.near, range.far)) {
-        const double x = foe->x + (foe->velX + LevelElement::levelSpeed()) * arrowFlightSeconds;
-        driver_.tap(Driver::toWindow(layer::hs_input, {std::min(x, range.near), foe->y - chestHeight}));
-    }
+    const double ahead = foe->x + (foe->velX + LevelElement::levelSpeed()) * arrowFlightSeconds;
+    const double x = std::min(ahead, squad->sxml().range().near);
+    driver_.tap(Driver::toWindow(layer::hs_input, {x, foe->y - chestHeight}));
 }
 
 } // namespace drive

@@ -40,6 +40,7 @@ private:
     void makeMove();
     /// Each answers whether there was anything to do.
     bool followArrow();
+    /// Takes the command points back when the fortress stands and nobody at work can reach what holds it.
     bool manSquads();
     void shoot();
 
