@@ -83,19 +83,28 @@ TEST_P(FirstBattle, ItCanBeWonWithoutTheTutorialAndInAWindowThatChangesShape)
     EXPECT_EQ(game->timesShouted("TutorialStepTrigger"), 1);
 }
 
-TEST_P(FirstBattle, APlayerWhoStopsShootingLosesAndMayTryAgain)
+TEST_P(FirstBattle, ItIsForgivingButAPlayerWhoOnlyWatchesLosesTheNextAndMayTryAgain)
 {
-    player().playUntil([this] { return game->timesShouted("EnemyKilled") > 2; }, "the first goblin");
-    for (int seconds = 0; game->timesShouted("GameLose") == 0; ++seconds) {
-        ASSERT_LT(seconds, 600);
-        (void)game->press("TutorialPop.okay");
-        game->wait(1000);
-    }
+    skipTutorial();
+    winTheBattle();
+    press("next");
+    player().reach("MapRoom");
+    skipTutorial();
+    press("mapTouchNode_1");
+    press("next");
+    player().reach("WarRoom");
+    skipTutorial();
+    press("next");
+    press("yes");
+    player().reach("Play");
+
+    ASSERT_TRUE(game->until("GameLose", drive::Newcomer::patienceMs));
     player().reach("Loss");
-    EXPECT_FALSE(Profile::current()->levelWon("0", "1"));
+    EXPECT_FALSE(Profile::current()->levelWon("0", "2"));
     press("next");
     player().reach("Play");
-    winTheBattle();
+    EXPECT_EQ(Profile::current()->currentLevelID(), "2");
+    EXPECT_TRUE(running());
 }
 
 TEST_P(FirstBattle, ARetreatFromUnderATutorialCardLeavesNothingOfItBehind)
