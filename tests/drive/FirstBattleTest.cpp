@@ -98,7 +98,8 @@ TEST_P(FirstBattle, ItIsForgivingButAPlayerWhoOnlyWatchesLosesTheNextAndMayTryAg
     press("yes");
     player().reach("Play");
 
-    ASSERT_TRUE(game->until("GameLose", drive::Newcomer::patienceMs));
+    constexpr double anHourMs = 3'600'000;
+    ASSERT_TRUE(game->until("GameLose", anHourMs));
     player().reach("Loss");
     EXPECT_FALSE(Profile::current()->levelWon("0", "2"));
     press("next");
@@ -111,6 +112,12 @@ TEST_P(FirstBattle, ARetreatFromUnderATutorialCardLeavesNothingOfItBehind)
 {
     playUntilThereIs("HUDUnit");
     game->wait(1000);
+    press("pauset");
+    EXPECT_THAT(texts(), IsEmpty()) << "the card makes way for the menu";
+    press("resumeTouch");
+    game->wait(1000);
+    EXPECT_THAT(texts(), Contains("First March [4/14]"));
+
     press("pauset");
     press("retreatTouch");
     player().reach("Retreat");

@@ -15,6 +15,8 @@ private:
     void onCreate() override;
     PL_METHOD(void, onPreTutorialStepComplete)();
     PL_METHOD(void, onTutorialStepSkip)() { release(); }
+    PL_METHOD(void, onPausePlay)() { transform_->setVisible(false); }
+    PL_METHOD(void, onResumePlay)() { transform_->setVisible(true); }
     PL_METHOD(void, onTweenEnd)(const plTweenEnd& end);
     PL_METHOD(void, $funtime_onUpdate)();
     void scaleImage(double scale);

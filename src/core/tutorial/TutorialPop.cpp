@@ -108,6 +108,7 @@ void TutorialPop::setup(const TutorialData& tutorial, const TutorialStepData& st
 void TutorialPop::setupPop(const TutorialData& tutorial, const TutorialStepData& step)
 {
     const TutorialPopData pop = step.pop();
+    isDialog_ = pop.isDialog();
     const Layout layout = layoutOf(pop);
     const Point centre{layout.centre.x + pop.layout().number("x"), layout.centre.y + pop.layout().number("y")};
     card_ = pane(Side::middle, centre).attach(layer::gui_popup, layer::input_pop);
@@ -118,10 +119,10 @@ void TutorialPop::setupPop(const TutorialData& tutorial, const TutorialStepData&
     buttons_ = pane().attach(card_);
 
     // OK and the skip box hang out from behind the card's lower edge.
-    if (pop.isDialog())
+    if (isDialog_)
         buildButtons(layout, tutorial.canBeSkipped());
     background.attach(face);
-    if (pop.isDialog())
+    if (isDialog_)
         button("exit", picture("Popup", "PopUp_exit"), exitSize).at(layout.exit).attach({face, buttons_.input});
 
     const auto progress = fmt::format("{} [{}/{}]", tutorial.title(), step.number, tutorial.steps().size());

@@ -22,10 +22,14 @@ private:
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
     PL_METHOD(void, onPreTutorialStepComplete)();
     PL_METHOD(void, onTutorialStepSkip)() { leave(); }
+    /// A card that cannot be dismissed makes way for whatever has paused the battle.
+    PL_METHOD(void, onPausePlay)() { card_.setVisible(isDialog_); }
+    PL_METHOD(void, onResumePlay)() { card_.setVisible(true); }
     PL_METHOD(void, onTweenEnd)(const plTweenEnd& end);
     void fadeOut();
     void leave();
 
+    bool isDialog_ = false;
     Control card_;
     Control buttons_;
     plHandle<lmGpuSpriteNode> tick_;

@@ -48,22 +48,10 @@ bool isOff(const PauseMenu::Switch& setting)
     return std::invoke(setting.isOff, Profile::current());
 }
 
-/// A tutorial's card and arrow would cover the menu's buttons.
-void showTutorialLayers(bool shown)
-{
-    const std::initializer_list<lmSceneNode*> layers = {plSceneT::gpuLayer(layer::gui_popup),
-                                                        plSceneT::gpuLayer(layer::hs_gui_popup),
-                                                        plSceneT::layer(layer::input_pop)};
-    for (lmSceneNode* each : layers)
-        if (each)
-            each->setVisible(shown);
-}
-
 } // namespace
 
 void PauseMenu::onCreate()
 {
-    showTutorialLayers(false);
     // Not on the layer "input", which a tutorial may have hidden while it lets the player pause.
     const Control panel = pane(Side::middle, {0, panelY}).attach(layer::gui, layer::input_nav);
     picture("pause", "pannel_pause").center().attach(*panel.art);
@@ -76,11 +64,6 @@ void PauseMenu::onCreate()
         button(setting.binding, art, switchSize).center().at(switchesX, setting.y).attach(panel);
         highlight(setting);
     }
-}
-
-void PauseMenu::onRelease()
-{
-    showTutorialLayers(true);
 }
 
 void PauseMenu::interaction(const plInputBinding& binding, const plInputEvent&)

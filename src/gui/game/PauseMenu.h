@@ -11,7 +11,6 @@ public:
 
 private:
     void onCreate() override;
-    void onRelease() override;
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
 
     void highlight(const Switch& setting);
