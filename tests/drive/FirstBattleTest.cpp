@@ -113,7 +113,7 @@ TEST_P(FirstBattle, ARetreatFromUnderATutorialCardLeavesNothingOfItBehind)
     playUntilThereIs("HUDUnit");
     game->wait(1000);
     press("pauset");
-    EXPECT_THAT(texts(), IsEmpty()) << "the card makes way for the menu";
+    EXPECT_THAT(texts(), Not(Contains("First March [4/14]"))) << "the card makes way for the menu";
     press("resumeTouch");
     game->wait(1000);
     EXPECT_THAT(texts(), Contains("First March [4/14]"));

@@ -1,5 +1,7 @@
 #include "gui/game/Gauge.h"
 
+PL_DEFINE_CLASS(Gauge);
+
 namespace {
 constexpr double glideSeconds = 0.5;
 }

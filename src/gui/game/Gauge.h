@@ -4,7 +4,7 @@
 
 /// A bar or a ring that shows a quantity by standing on one frame of an animation.
 class Gauge : public Widget {
-    PL_CLASS(Gauge, Widget);
+    PL_DECLARE_CLASS(Gauge, Widget);
 
 public:
     Gauge& setup(std::string_view atlas, std::string_view framePrefix);

@@ -7,6 +7,11 @@
 
 #include <fmt/core.h>
 
+PL_DEFINE_CLASS(GoalReadout);
+PL_DEFINE_CLASS(HUDKills);
+PL_DEFINE_CLASS(HUDLoot);
+PL_DEFINE_CLASS(HUDTimer);
+
 namespace {
 
 enum Line { timeLine, killsLine, lootLine };

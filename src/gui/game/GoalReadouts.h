@@ -5,7 +5,7 @@
 
 /// One line of the navigation bar's readout panel: a medal's title, then the progress over the goal.
 class GoalReadout : public Widget {
-    PL_CLASS(GoalReadout, Widget);
+    PL_DECLARE_CLASS(GoalReadout, Widget);
 
 protected:
     /// Lines count from the top.
@@ -19,7 +19,7 @@ private:
 };
 
 class HUDKills : public GoalReadout {
-    PL_CLASS(HUDKills, GoalReadout);
+    PL_DECLARE_CLASS(HUDKills, GoalReadout);
 
 private:
     void onCreate() override;
@@ -29,7 +29,7 @@ private:
 };
 
 class HUDLoot : public GoalReadout {
-    PL_CLASS(HUDLoot, GoalReadout);
+    PL_DECLARE_CLASS(HUDLoot, GoalReadout);
 
 private:
     void onCreate() override;
@@ -40,7 +40,7 @@ private:
 
 /// Also the battle's clock: it keeps the player's `gameTime`, and counts the last seconds before the goal aloud.
 class HUDTimer : public GoalReadout {
-    PL_CLASS(HUDTimer, GoalReadout);
+    PL_DECLARE_CLASS(HUDTimer, GoalReadout);
 
 private:
     void onCreate() override;

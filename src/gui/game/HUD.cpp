@@ -10,6 +10,8 @@
 #include "gui/game/PauseMenu.h"
 #include "playloom/tools/plGroupT.h"
 
+PL_DEFINE_CLASS(HUD);
+
 void HUD::onCreate()
 {
     listen();

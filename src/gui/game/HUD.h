@@ -5,7 +5,7 @@
 /// Everything that the player sees and touches over the battlefield. While it is paused, the pause menu stands in for
 /// its widgets.
 class HUD : public plElement {
-    PL_CLASS(HUD, plElement);
+    PL_DECLARE_CLASS(HUD, plElement);
 
 private:
     void onCreate() override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(HUDAlertText);
+
 namespace {
 
 constexpr auto wordsBox = Widget::boxAround({960, 1158}, {400, 50});

@@ -7,7 +7,7 @@
 
 /// The line above the footer on which short warnings fade in and out, one at a time.
 class HUDAlertText : public Widget {
-    PL_CLASS(HUDAlertText, Widget);
+    PL_DECLARE_CLASS(HUDAlertText, Widget);
 
 private:
     void onCreate() override;

@@ -3,6 +3,8 @@
 #include "game/player/Player.h"
 #include "gui/game/LimitedHUDFX.h"
 
+PL_DEFINE_CLASS(HUDCommandCoin);
+
 namespace {
 
 constexpr auto figureBox = Widget::boxAround(HUDCommandCoin::centre, {200, 100});

@@ -5,7 +5,7 @@
 
 /// The footer's big coin: the command points at hand, in a ring that fills with the experience toward the next.
 class HUDCommandCoin : public Widget {
-    PL_CLASS(HUDCommandCoin, Widget);
+    PL_DECLARE_CLASS(HUDCommandCoin, Widget);
 
 public:
     static constexpr Point centre{1350, 1280};

@@ -6,6 +6,8 @@
 #include "gui/game/HUDUnit.h"
 #include "playloom/tools/plGroupT.h"
 
+PL_DEFINE_CLASS(HUDFooter);
+
 namespace {
 constexpr int unitSlots = 8;
 }

@@ -6,7 +6,7 @@
 /// The strip along the bottom of a battle: a button for each squad, the unit slots of the selected one, and the
 /// command coin.
 class HUDFooter : public Widget {
-    PL_CLASS(HUDFooter, Widget);
+    PL_DECLARE_CLASS(HUDFooter, Widget);
 
 private:
     void onCreate() override;

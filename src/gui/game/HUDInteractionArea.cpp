@@ -2,6 +2,8 @@
 
 #include "game/Messages.h"
 
+PL_DEFINE_CLASS(HUDInteractionArea);
+
 namespace {
 /// The rest of the height is the footer's.
 constexpr Widget::Size fieldSize{Scene::SCENE_WIDTH, Scene::SCENE_HEIGHT * 0.8};

@@ -4,7 +4,7 @@
 
 /// The invisible area over the battlefield, which turns a tap into `PlayerInteractionTap`.
 class HUDInteractionArea : public Widget {
-    PL_CLASS(HUDInteractionArea, Widget);
+    PL_DECLARE_CLASS(HUDInteractionArea, Widget);
 
 private:
     void onCreate() override;

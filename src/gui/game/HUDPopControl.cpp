@@ -2,6 +2,8 @@
 
 #include "core/profile/Profile.h"
 
+PL_DEFINE_CLASS(HUDPopControl);
+
 void HUDPopControl::onCreate()
 {
     listen();

@@ -5,7 +5,7 @@
 /// Owns the tabs for new enemies and for tips. It stacks them, the newer on top, and holds the battle while one of
 /// their cards is open.
 class HUDPopControl : public plElement {
-    PL_CLASS(HUDPopControl, plElement);
+    PL_DECLARE_CLASS(HUDPopControl, plElement);
 
 private:
     struct Tab {

@@ -1,5 +1,7 @@
 #include "gui/game/HUDRangeMarkers.h"
 
+PL_DEFINE_CLASS(HUDRangeMarkers);
+
 namespace {
 
 constexpr double slideSeconds = 0.35;

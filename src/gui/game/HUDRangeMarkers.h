@@ -6,7 +6,7 @@
 /// The two markers between which the selected squad can hit. After a tap on the field they show, with a mark at the
 /// tapped point, what came of it.
 class HUDRangeMarkers : public Widget {
-    PL_CLASS(HUDRangeMarkers, Widget);
+    PL_DECLARE_CLASS(HUDRangeMarkers, Widget);
 
 private:
     struct Marker {

@@ -3,6 +3,9 @@
 #include "gui/IconArt.h"
 #include "gui/LowerBarPlacementGuide.h"
 
+PL_DEFINE_CLASS(HUDSquad);
+PL_DEFINE_CLASS(HUDEmptySquad);
+
 namespace {
 
 // From the socket's centre.

@@ -6,7 +6,7 @@
 /// The footer's button for one squad. It selects the squad, and shows whether that is selected, switched on and ready.
 /// Its icon flashes once for each time that the squad acts.
 class HUDSquad : public Widget {
-    PL_CLASS(HUDSquad, Widget);
+    PL_DECLARE_CLASS(HUDSquad, Widget);
 
 public:
     HUDSquad& setup(int socket, Squad& squad);
@@ -42,7 +42,7 @@ private:
 
 /// The lock that the footer shows in a socket without a squad.
 class HUDEmptySquad : public Widget {
-    PL_CLASS(HUDEmptySquad, Widget);
+    PL_DECLARE_CLASS(HUDEmptySquad, Widget);
 
 public:
     HUDEmptySquad& setup(int socket);

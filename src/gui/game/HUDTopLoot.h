@@ -5,7 +5,7 @@
 
 /// The counter in the top right corner, which runs up to the loot that a win would bring home.
 class HUDTopLoot : public Widget {
-    PL_CLASS(HUDTopLoot, Widget);
+    PL_DECLARE_CLASS(HUDTopLoot, Widget);
 
 private:
     void onCreate() override;

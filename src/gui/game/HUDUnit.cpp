@@ -4,6 +4,8 @@
 #include "game/player/Unit.h"
 #include "gui/game/HUDCommandCoin.h"
 
+PL_DEFINE_CLASS(HUDUnit);
+
 namespace {
 
 constexpr double firstSlotX = 300;
@@ -45,7 +47,8 @@ HUDUnit& HUDUnit::setup(int index)
 void HUDUnit::buildSlot(lmGpuSceneNode& tab)
 {
     const Size size{tab.width(), tab.height()};
-    slot_ = pane().at(firstSlotX + index_ * (size.width + slotGap), Scene::SCENE_HEIGHT - size.height / 2 - bottomMargin);
+    slot_ =
+        pane().at(firstSlotX + index_ * (size.width + slotGap), Scene::SCENE_HEIGHT - size.height / 2 - bottomMargin);
     hitSquare_ = &hitArea({size.width, size.width}).center().attach(*slot_.input);
 
     selector_ = &picture("ui01", "selector_unit").center().setY(selectorY).attach(*slot_.art);

@@ -6,7 +6,7 @@
 /// One slot of the footer's lower row. It shows the selected squad's unit of its own index, and a tap switches that on
 /// or off, on which a coin with the unit's cost flies between the command coin and the slot.
 class HUDUnit : public Widget {
-    PL_CLASS(HUDUnit, Widget);
+    PL_DECLARE_CLASS(HUDUnit, Widget);
 
 public:
     HUDUnit& setup(int index);

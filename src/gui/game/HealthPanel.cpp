@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(HealthPanel);
+PL_DEFINE_CLASS(HUDHealthBar);
+
 namespace {
 
 // From the screen's bottom right corner.

@@ -5,7 +5,7 @@
 
 /// The navigation bar's panel with a fortress's health, as a bar and in figures.
 class HealthPanel : public Widget {
-    PL_CLASS(HealthPanel, Widget);
+    PL_DECLARE_CLASS(HealthPanel, Widget);
 
 protected:
     static constexpr double fullPercent = 100;
@@ -23,7 +23,7 @@ private:
 
 /// Follows the fortress through a battle.
 class HUDHealthBar : public HealthPanel {
-    PL_CLASS(HUDHealthBar, HealthPanel);
+    PL_DECLARE_CLASS(HUDHealthBar, HealthPanel);
 
 private:
     void onCreate() override;

@@ -1,5 +1,7 @@
 #include "gui/game/LimitedHUDFX.h"
 
+PL_DEFINE_CLASS(LimitedHUDFX);
+
 void LimitedHUDFX::setup(Point corner, std::string_view atlas, std::string_view framePrefix, plName layerName)
 {
     listen();

@@ -4,7 +4,7 @@
 
 /// An animation that plays once over the HUD and releases itself. It is out of sight while the battle is paused.
 class LimitedHUDFX : public Widget {
-    PL_CLASS(LimitedHUDFX, Widget);
+    PL_DECLARE_CLASS(LimitedHUDFX, Widget);
 
 public:
     void setup(Point corner, std::string_view atlas, std::string_view framePrefix, plName layerName);

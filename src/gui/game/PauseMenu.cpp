@@ -3,6 +3,8 @@
 #include "core/profile/Profile.h"
 #include "gui/game/HUDMessages.h"
 
+PL_DEFINE_CLASS(PauseMenu);
+
 /// The profile stores each as a flag that turns the feature off.
 struct PauseMenu::Switch {
     plName binding;

@@ -4,7 +4,7 @@
 
 /// The panel over a paused battle: resume, restart and retreat, and four of the profile's settings.
 class PauseMenu : public Widget {
-    PL_CLASS(PauseMenu, Widget);
+    PL_DECLARE_CLASS(PauseMenu, Widget);
 
 public:
     struct Switch;

@@ -3,6 +3,10 @@
 #include "gui/modal/BeastPop.h"
 #include "gui/modal/TipPop.h"
 
+PL_DEFINE_CLASS(PopupIndicator);
+PL_DEFINE_CLASS(beastiaryPopupIndicator);
+PL_DEFINE_CLASS(tipPopupIndicator);
+
 struct PopupIndicator::Design {
     std::string_view background;
     std::string_view iconPrefix;

@@ -6,7 +6,7 @@
 /// A tab at the screen's top left that counts news waiting to be read. A tap on it pauses the battle and shows the
 /// items on its card, newest first.
 class PopupIndicator : public Widget {
-    PL_CLASS(PopupIndicator, Widget);
+    PL_DECLARE_CLASS(PopupIndicator, Widget);
 
 public:
     struct Design;
@@ -48,7 +48,7 @@ private:
 
 /// Announces enemies that are met for the first time.
 class beastiaryPopupIndicator : public PopupIndicator {
-    PL_CLASS(beastiaryPopupIndicator, PopupIndicator);
+    PL_DECLARE_CLASS(beastiaryPopupIndicator, PopupIndicator);
 
 private:
     void onCreate() override;
@@ -57,7 +57,7 @@ private:
 
 /// Announces the tips that a level releases.
 class tipPopupIndicator : public PopupIndicator {
-    PL_CLASS(tipPopupIndicator, PopupIndicator);
+    PL_DECLARE_CLASS(tipPopupIndicator, PopupIndicator);
 
 private:
     void onCreate() override;

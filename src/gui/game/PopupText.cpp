@@ -4,6 +4,8 @@
 #include "playloom/tools/helpers/plBubble.h"
 #include "playloom/tools/plTweenT.h"
 
+PL_DEFINE_CLASS(PopupText);
+
 namespace {
 constexpr double fontSize = 24;
 constexpr double fadeSeconds = 1;

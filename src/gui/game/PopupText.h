@@ -4,7 +4,7 @@
 
 /// A speech bubble that fades in, fades out and releases itself.
 class PopupText : public plElement {
-    PL_CLASS(PopupText, plElement);
+    PL_DECLARE_CLASS(PopupText, plElement);
 
 public:
     /// Stands the bubble over a point, `distance` away from it.

@@ -3,6 +3,8 @@
 #include "game/utils/NumberUtils.h"
 #include "gui/game/HUDMessages.h"
 
+PL_DEFINE_CLASS(BeastPop);
+
 namespace {
 
 // From the card's centre.

@@ -5,7 +5,7 @@
 
 /// The card that introduces an enemy met for the first time.
 class BeastPop : public NewsCard {
-    PL_CLASS(BeastPop, NewsCard);
+    PL_DECLARE_CLASS(BeastPop, NewsCard);
 
 private:
     void onCreate() override;

@@ -1,5 +1,7 @@
 #include "gui/modal/HelpOverlay.h"
 
+PL_DEFINE_CLASS(HelpOverlay);
+
 namespace {
 
 /// So that the tap that opened it cannot close it.

@@ -6,7 +6,7 @@
 /// Explains a screen with a picture in each of its corners. It pauses the battle and switches every control off until
 /// the next tap anywhere, on which it releases itself.
 class HelpOverlay : public Widget {
-    PL_CLASS(HelpOverlay, Widget);
+    PL_DECLARE_CLASS(HelpOverlay, Widget);
 
 public:
     struct Variant {

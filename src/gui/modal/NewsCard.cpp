@@ -1,5 +1,7 @@
 #include "gui/modal/NewsCard.h"
 
+PL_DEFINE_CLASS(NewsCard);
+
 namespace {
 constexpr Widget::Point centre{0, 568};
 constexpr Widget::Point okayCorner{-125, 250};

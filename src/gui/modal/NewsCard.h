@@ -4,7 +4,7 @@
 
 /// A card that shows a battle's news, one item after another.
 class NewsCard : public Card {
-    PL_CLASS(NewsCard, Card);
+    PL_DECLARE_CLASS(NewsCard, Card);
 
 public:
     /// Fills the card and opens it. One that is open changes in place.

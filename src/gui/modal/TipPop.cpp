@@ -3,6 +3,8 @@
 #include "core/data/TipData.h"
 #include "gui/game/HUDMessages.h"
 
+PL_DEFINE_CLASS(TipPop);
+
 namespace {
 
 // From the card's centre.

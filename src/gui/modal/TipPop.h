@@ -4,7 +4,7 @@
 
 /// The card of a battle tip: a title, a picture if the tip has one, and a text.
 class TipPop : public NewsCard {
-    PL_CLASS(TipPop, NewsCard);
+    PL_DECLARE_CLASS(TipPop, NewsCard);
 
 private:
     void onCreate() override;

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+PL_DEFINE_CLASS(UnlockPop);
+
 namespace {
 
 // From the card's centre.

@@ -5,7 +5,7 @@
 
 /// The card that announces one newly available squad or fortress. It shouts `ShowNextUnlockPop` when it has closed.
 class UnlockPop : public Card {
-    PL_CLASS(UnlockPop, Card);
+    PL_DECLARE_CLASS(UnlockPop, Card);
 
 public:
     /// The atlas that has to be loaded for the item's icon.

@@ -2,6 +2,8 @@
 
 #include "gui/modal/UnlockPop.h"
 
+PL_DEFINE_CLASS(unlockPopupQueue);
+
 void unlockPopupQueue::add(const UnlockedItem& item)
 {
     items_.push_back(item);

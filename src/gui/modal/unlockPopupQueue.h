@@ -7,7 +7,7 @@
 /// Collects what a victory has unlocked and, once shown, presents a card for each in turn. The cards' pictures are
 /// loaded as items are added, and unloaded with the queue.
 class unlockPopupQueue : public plElement {
-    PL_CLASS(unlockPopupQueue, plElement);
+    PL_DECLARE_CLASS(unlockPopupQueue, plElement);
 
 public:
     void add(const UnlockedItem& item);
