@@ -358,7 +358,7 @@ TEST_F(Hud, TwoTabsStackAlsoAfterThePauseMenu)
     const double upper = heightOf("tipPopupIndicator");
     pl::shout(msg::AddBeastiaryPop, "DartGoblin_Standard");
     const double lower = heightOf("tipPopupIndicator");
-    EXPECT_GT(lower, upper);
+    EXPECT_GT(lower - heightOf("beastiaryPopupIndicator"), 105 / 2) << "a tab is 105 units high";
 
     press("pauset");
     press("resumeTouch");

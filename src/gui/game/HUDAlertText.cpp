@@ -6,7 +6,10 @@ PL_DEFINE_CLASS(HUDAlertText);
 
 namespace {
 
-constexpr auto wordsBox = Widget::boxAround({960, 1158}, {400, 50});
+constexpr Widget::Point lineCentre{960, 1158};
+constexpr auto wordsBox = Widget::boxAround({0, 0}, {400, 50});
+/// Pale words need a dark ground over the sand.
+constexpr double plateY = 6;
 constexpr auto wordsLettering = Lettering(30, ink::light).italic().bottom();
 
 constexpr double wordsAlpha = 0.75;
@@ -19,7 +22,8 @@ constexpr double holdMs = 2000;
 void HUDAlertText::onCreate()
 {
     listen();
-    line_ = &scene().createGpuTransformNode({}).setAlpha(0);
+    line_ = &scene().createGpuTransformNode({}).at(lineCentre.x, lineCentre.y).setAlpha(0);
+    picture("ui01", "alert_plate").center().setY(plateY).attach(*line_);
     words_ = &text("", wordsBox, wordsLettering).setAlpha(wordsAlpha).attach(*line_);
     fade_ = &tween().add(*line_, "fade");
 }

@@ -13,6 +13,8 @@ struct PopupIndicator::Design {
     /// How far below the tab's origin everything lies, and the icon below that.
     double top;
     double iconY;
+    /// Where the origin stands to clear the other tab.
+    double lowerY;
     /// The part that opens the cards.
     double activateX;
     Size activateSize;
@@ -22,8 +24,22 @@ struct PopupIndicator::Design {
 namespace {
 
 // The digit keeps the frame "BestiaryCardImageBG" out of the icon's animation.
-constexpr PopupIndicator::Design enemyTab{"NewEnemy", "Bestiary0", 28, 16, -120, {253, 105}, msg::HideBeastiaryPop};
-constexpr PopupIndicator::Design tipTab{"NewTip", "Tips0", 0, 14, 0, {133, 105}, msg::HideTipPop};
+constexpr PopupIndicator::Design enemyTab{.background = "NewEnemy",
+                                          .iconPrefix = "Bestiary0",
+                                          .top = 28,
+                                          .iconY = 16,
+                                          .lowerY = 100,
+                                          .activateX = -120,
+                                          .activateSize = {253, 105},
+                                          .closed = msg::HideBeastiaryPop};
+constexpr PopupIndicator::Design tipTab{.background = "NewTip",
+                                        .iconPrefix = "Tips0",
+                                        .top = 0,
+                                        .iconY = 14,
+                                        .lowerY = 156,
+                                        .activateX = 0,
+                                        .activateSize = {133, 105},
+                                        .closed = msg::HideTipPop};
 
 // From the tab's origin and the design's top.
 constexpr double backgroundX = -130;
@@ -41,7 +57,6 @@ constexpr double hiddenX = -300;
 constexpr double restingX = 0;
 constexpr double slidOutX = 114;
 constexpr double upperY = 20;
-constexpr double lowerY = 100;
 
 constexpr double slideSeconds = 1;
 constexpr double shiftSeconds = 0.5;
@@ -81,12 +96,12 @@ void PopupIndicator::shiftUp()
 
 void PopupIndicator::shiftDown()
 {
-    shiftToY(lowerY);
+    shiftToY(design_->lowerY);
 }
 
 void PopupIndicator::placeLow()
 {
-    moveToY(lowerY);
+    moveToY(design_->lowerY);
 }
 
 void PopupIndicator::onShow()
