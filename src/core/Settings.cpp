@@ -53,13 +53,14 @@ void Settings::enterBackground()
 {
     shout(msg::SuspendPauseGame);
     platform::Host::current().setFrameRate(backgroundFps);
-    SoundLibrary::muteLayers(true, true);
+    if (SoundLibrary* library = globals().get(key::soundLibrary))
+        library->setInBackground(true);
 }
 
 void Settings::leaveBackground()
 {
     if (SoundLibrary* library = globals().get(key::soundLibrary))
-        library->onMuteSettingsUpdated();
+        library->setInBackground(false);
     shout(msg::AppResume);
     platform::Host::current().setFrameRate(foregroundFps);
 }

@@ -45,7 +45,7 @@ std::optional<plXml> chooseStory(LoadingOverlay::Kind kind)
 std::string_view chooseTip()
 {
     const auto tips = dataFile(key::gameinfo_xml)["flavor"].children("copy");
-    return tips.empty() ? "" : tips[plObject::irand(static_cast<int>(tips.size()) - 1)].text();
+    return tips.empty() ? "" : plObject::pick(tips).text();
 }
 
 } // namespace

@@ -15,15 +15,17 @@ constexpr Widget::Size buttonSizeWithoutArt{420, 230};
 
 void StoryScreen::setup(const plXml& story)
 {
-    for (const plXml& page : story.children("page"))
-        lmGpuTextureLibrary::loadTexture(pages_.emplace_back(page["content"]).text("atlas"));
+    for (const plXml& page : story.children("page")) {
+        pages_.push_back({.content = page["content"]});
+        lmGpuTextureLibrary::loadTexture(pages_.back().content.text("atlas"));
+    }
     lmGpuTextureLibrary::reportOnComplete("story");
 }
 
 void StoryScreen::onRelease()
 {
-    for (const plXml& page : pages_)
-        lmGpuTextureLibrary::unloadTexture(page.text("atlas"));
+    for (const Page& page : pages_)
+        lmGpuTextureLibrary::unloadTexture(page.content.text("atlas"));
 }
 
 void StoryScreen::onTextureCreationComplete(plName report)
@@ -39,21 +41,14 @@ void StoryScreen::onTextureCreationComplete(plName report)
 
 void StoryScreen::buildPages()
 {
-    auto& middle = scene().createGpuTransformNode("middle").attach(*story_);
-    pin(middle, Side::middle);
-    strip_ = &scene().createGpuTransformNode("strip").attach(middle);
-    tween().add(*strip_, "turn");
-
-    pageSpacing_ = Scene::visibleWidth();
-    const double gapWidth = std::max(0.0, pageSpacing_ - Scene::SCENE_WIDTH);
-    double x = 0;
-    for (const plXml& page : pages_) {
-        if (auto* content = pictureIfLoaded(page.text("atlas"), page.text()))
-            content->center().at(x, Scene::SCENE_HEIGHT / 2).attach(*strip_);
-        auto& gap = picture("loadload", "loadscreen").smooth(false).attach(*strip_);
-        gap.at(x + Scene::SCENE_WIDTH / 2, 0).setWidth(gapWidth).setHeight(Scene::SCENE_HEIGHT * 2);
-        x += pageSpacing_;
+    for (Page& page : pages_) {
+        page.sheet = &scene().createGpuTransformNode({}).attach(*story_);
+        if (auto* art = pictureIfLoaded(page.content.text("atlas"), page.content.text()))
+            art->center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
+        page.gap = &picture("loadload", "loadscreen").smooth(false).attach(*page.sheet);
+        page.gap->at(Scene::SCENE_WIDTH / 2, 0).setHeight(Scene::SCENE_HEIGHT * 2);
     }
+    tween().add(*this, "turn");
 }
 
 void StoryScreen::buildButton()
@@ -75,7 +70,23 @@ void StoryScreen::buildButton()
 void StoryScreen::slideToPage()
 {
     buttonArea_->setVisible(false);
-    tween().get("turn")->x(strip_->x(), -pageSpacing_ * static_cast<double>(currentPage_), pageSlideSeconds);
+    constexpr auto scroll = plProperty::of<&Self::scroll_, &Self::scrollTo>("scroll");
+    tween().get("turn")->prop(scroll, scroll_, static_cast<double>(currentPage_), pageSlideSeconds);
+}
+
+void StoryScreen::scrollTo(double page)
+{
+    scroll_ = page;
+    if (!story_)
+        return;
+    // Whatever the window's shape, a page neither shows beside its neighbour nor lies over it.
+    const double spacing = std::max(Scene::visibleWidth(), Scene::SCENE_WIDTH);
+    double x = Scene::visibleWidth() / 2 - scroll_ * spacing;
+    for (const Page& each : pages_) {
+        each.sheet->setX(x);
+        each.gap->setWidth(spacing - Scene::SCENE_WIDTH);
+        x += spacing;
+    }
 }
 
 void StoryScreen::onShowContinue()

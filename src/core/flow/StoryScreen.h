@@ -12,24 +12,33 @@ public:
     void setup(const plXml& story);
 
 private:
+    struct Page {
+        /// Names an atlas and a frame.
+        plXml content;
+        lmGpuSceneNode* sheet = nullptr;
+        /// Fills the room between this page and the next.
+        lmGpuSceneNode* gap = nullptr;
+    };
+
     void onCreate() override { listen(); }
     void onRelease() override;
     PL_METHOD(void, onTextureCreationComplete)(plName report);
     PL_METHOD(void, onShowContinue)();
     PL_METHOD(void, onStoryTransitionOut)();
     PL_METHOD(void, onTweenEnd)(const plTweenEnd& end);
+    PL_METHOD(void, onSceneResize)() { scrollTo(scroll_); }
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
 
     void buildPages();
     void buildButton();
     void slideToPage();
+    void scrollTo(double page);
 
-    /// The `content` of each page: an atlas and a frame.
-    std::vector<plXml> pages_;
+    std::vector<Page> pages_;
     std::size_t currentPage_ = 0;
-    double pageSpacing_ = 0;
+    /// The page in the middle of the screen: a fraction while one slides out and the next in.
+    double scroll_ = 0;
     lmGpuSceneNode* story_ = nullptr;
-    lmGpuSceneNode* strip_ = nullptr;
     /// Null when its atlas is missing. The corner can still be pressed.
     lmGpuAnimatedSpriteNode* buttonArt_ = nullptr;
     lmSceneNode* buttonArea_ = nullptr;

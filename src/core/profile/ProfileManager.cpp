@@ -18,9 +18,10 @@ void ProfileManager::saveProfileBlob()
 void ProfileManager::onCreate()
 {
     listen();
+    // Slots that have outlived a lost index must not look free, since choosing a free slot erases it.
     if (const plRecord slots = profilesBlob(); slots.empty())
         for (int slot = 1; slot <= slotCount; ++slot)
-            slots.set(pl::toText(slot), false);
+            slots.set(pl::toText(slot), !onGetProfileData(slot).root.empty());
     if (const plRecord settings = appSettingsBlob(); settings.empty()) {
         settings.set("soundFX", false);
         settings.set("music", false);

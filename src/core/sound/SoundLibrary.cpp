@@ -48,11 +48,10 @@ void saveAppSetting(std::string_view name, bool muted)
 
 } // namespace
 
-void SoundLibrary::muteLayers(bool music, bool soundFX)
+void SoundLibrary::setInBackground(bool inBackground)
 {
-    plSoundT::layer(soundLayer::music).setMuted(music);
-    plSoundT::layer(soundLayer::ui).setMuted(soundFX);
-    plSoundT::layer(soundLayer::enemies).setMuted(soundFX);
+    inBackground_ = inBackground;
+    onMuteSettingsUpdated();
 }
 
 bool SoundLibrary::musicMute() const
@@ -90,6 +89,13 @@ void SoundLibrary::onCreate()
     listen();
     onMuteSettingsUpdated();
     globals().set(key::soundLibrary, this);
+}
+
+void SoundLibrary::onMuteSettingsUpdated()
+{
+    plSoundT::layer(soundLayer::music).setMuted(inBackground_ || musicMute());
+    for (const plName effects : {soundLayer::ui, soundLayer::enemies})
+        plSoundT::layer(effects).setMuted(inBackground_ || soundFXMute());
 }
 
 void SoundLibrary::onSoundsLoaded()

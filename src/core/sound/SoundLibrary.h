@@ -8,17 +8,18 @@ class SoundLibrary : public plElement {
     PL_DECLARE_CLASS(SoundLibrary, plElement);
 
 public:
-    /// Leaves the settings alone.
-    static void muteLayers(bool music, bool soundFX);
+    /// In the background every layer is silent, whatever the settings say or come to say meanwhile.
+    void setInBackground(bool inBackground);
 
     bool musicMute() const;
     void setMusicMute(bool muted);
     bool soundFXMute() const;
     void setSoundFXMute(bool muted);
 
-    PL_METHOD(void, onMuteSettingsUpdated)() { muteLayers(musicMute(), soundFXMute()); }
-
 private:
     void onCreate() override;
+    PL_METHOD(void, onMuteSettingsUpdated)();
     PL_METHOD(void, onSoundsLoaded)();
+
+    bool inBackground_ = false;
 };

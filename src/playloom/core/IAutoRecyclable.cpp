@@ -20,10 +20,15 @@ Value record(const T& value)
 template <class T>
 std::string currentText(const T& value)
 {
-    if constexpr (std::is_same_v<T, Record>)
-        return "[object Object]";
-    else
-        return pl::toText(value);
+    return pl::toText(value);
+}
+
+std::string currentText(const Record& record)
+{
+    List entries;
+    for (const auto& [name, value] : record)
+        entries.push_back(name + ": " + value);
+    return pl::toText(entries);
 }
 
 std::string recordedText(const Value& value)

@@ -6,6 +6,7 @@
 
 using nlohmann::json;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -73,6 +74,17 @@ TEST_F(Slots, ClearingFreesOneSlotForGood)
     EXPECT_EQ(dataOf(2).gold(), 5);
 }
 
+TEST_F(Slots, ClearingWritesTheIndexBeforeTheSlot)
+{
+    play(1);
+    // Each write is refused, and so logged.
+    for (const std::string store : {"test_profiles", "test_profile1"})
+        std::filesystem::create_directories(saves / (store + ".json.tmp/occupied"));
+    pl::shout(msg::ClearProfile, 1);
+
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("test_profiles.json"), HasSubstr("test_profile1.json")));
+}
+
 TEST_F(Slots, AMuteCarriesOverToNewProfilesButNotToOldOnes)
 {
     play(1);
@@ -118,6 +130,18 @@ TEST_F(Slots, ADamagedStoreIsSetAsideAndTheOthersAreUntouched)
     EXPECT_EQ(fileOf("test_profile2.json"), neighbour);
 }
 
+TEST_F(Slots, ALostIndexIsRebuiltFromTheSlots)
+{
+    play(1);
+    pl::shout(msg::ClearProfile, 1);
+    play(2).giveLoot(5);
+    saves.write("test_profiles.json", R"({"profiles": {"1": fal)");
+    restart();
+
+    EXPECT_THAT((std::vector{inUse(1), inUse(2), inUse(3)}), ElementsAre(false, true, false));
+    EXPECT_EQ(play(2).getLoot(), 5);
+}
+
 TEST_F(Slots, AValueOfTheWrongKindReadsAsInANewSlot)
 {
     const std::string slots[] = {
@@ -144,8 +168,8 @@ TEST_F(Slots, AValueOfTheWrongKindReadsAsInANewSlot)
 
     saves.write("test_profiles.json", R"({"profiles": [true], "appSettings": {"music": 1}})");
     restart();
-    EXPECT_FALSE(inUse(1));
-    EXPECT_FALSE(play().musicMute());
+    EXPECT_FALSE(inUse(2));
+    EXPECT_FALSE(play(2).musicMute());
 }
 
 TEST_F(Slots, HugeFiguresInAStoreSaturate)
