@@ -3,6 +3,8 @@
 #include "core/Scene.h"
 #include "game/gobs/Collectable.h"
 
+PL_DEFINE_CLASS(TutorialLootPile);
+
 namespace {
 constexpr double pickUpRadius = 35;
 constexpr double loot = 2;

@@ -4,7 +4,7 @@
 
 /// The pile of loot that teaches collecting: until a collector has picked it up, it holds the fortress and the victory.
 class TutorialLootPile final : public LevelElement, public IRecyclable {
-    PL_CLASS(TutorialLootPile, LevelElement);
+    PL_DECLARE_CLASS(TutorialLootPile, LevelElement);
 
 public:
     static constexpr std::string_view atlas = "lootPile01";

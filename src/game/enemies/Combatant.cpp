@@ -3,6 +3,8 @@
 #include "game/player/Creature.h"
 #include "game/player/projectiles/ProjectileElement.h"
 
+PL_DEFINE_CLASS(Combatant);
+
 namespace {
 constexpr Point meleeReach{300, -112};
 }

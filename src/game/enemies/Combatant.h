@@ -9,7 +9,7 @@
 /// remains. An entry that counts, fires or schedules something asks `resuming()` first, or every pause would do it
 /// once more.
 class Combatant : public LevelEnemy {
-    PL_CLASS(Combatant, LevelEnemy);
+    PL_DECLARE_CLASS(Combatant, LevelEnemy);
 
 protected:
     static constexpr plName soleWeapon = "weapon";

@@ -2,6 +2,9 @@
 
 #include "game/gobs/Timeline.h"
 
+PL_DEFINE_CLASS(Construction);
+PL_DEFINE_CLASS(Structure);
+
 void Construction::showIntact(bool loop)
 {
     if (!$("damaged"))

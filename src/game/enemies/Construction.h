@@ -4,7 +4,7 @@
 
 /// An enemy of wood or stone. It does not flinch, but shows its animation "damaged" from half health on.
 class Construction : public Combatant {
-    PL_CLASS(Construction, Combatant);
+    PL_DECLARE_CLASS(Construction, Combatant);
 
 public:
     /// What nearly all of them shoot with.
@@ -23,7 +23,7 @@ protected:
 
 /// A building. It never moves, and lets out the troops that its trigger holds when the fortress has come close.
 class Structure : public Construction {
-    PL_CLASS(Structure, Construction);
+    PL_DECLARE_CLASS(Structure, Construction);
 
 protected:
     /// Leaves the animation "destroyed" as a ruin.

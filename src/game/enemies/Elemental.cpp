@@ -1,5 +1,7 @@
 #include "game/enemies/Elemental.h"
 
+PL_DEFINE_CLASS(Elemental);
+
 namespace {
 constexpr double assembleCheckMs = 250;
 }

@@ -4,7 +4,7 @@
 
 /// A giant that arrives as a pile of stones, and stands up in the state "assemble" once it has come into view.
 class Elemental : public Combatant {
-    PL_CLASS(Elemental, Combatant);
+    PL_DECLARE_CLASS(Elemental, Combatant);
 
 protected:
     static constexpr double fps = 12;

@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+PL_DEFINE_CLASS(Flier);
+
 namespace {
 
 constexpr double bobRadiansPerUnit = 0.02;

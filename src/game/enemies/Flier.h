@@ -4,7 +4,7 @@
 
 /// An enemy that bobs along high above the field, and takes a decision every so often while it is "flying".
 class Flier : public Combatant {
-    PL_CLASS(Flier, Combatant);
+    PL_DECLARE_CLASS(Flier, Combatant);
 
 protected:
     static constexpr double cruisingY = 400;

@@ -1,5 +1,7 @@
 #include "game/enemies/Skirmisher.h"
 
+PL_DEFINE_CLASS(Skirmisher);
+
 namespace {
 constexpr Between secondLookMs{500, 1000};
 /// A retreat ends at most this far inside the far range.

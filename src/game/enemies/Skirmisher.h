@@ -6,7 +6,7 @@
 /// subclass decides otherwise it is a watcher: it shoots at a walking fortress, and looks for a better place while
 /// the fortress stands.
 class Skirmisher : public Troop {
-    PL_CLASS(Skirmisher, Troop);
+    PL_DECLARE_CLASS(Skirmisher, Troop);
 
 protected:
     static constexpr Between idleMs{1000, 2000};

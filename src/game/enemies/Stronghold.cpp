@@ -1,5 +1,7 @@
 #include "game/enemies/Stronghold.h"
 
+PL_DEFINE_CLASS(Stronghold);
+
 namespace {
 
 constexpr double reach = 1300;

@@ -4,7 +4,7 @@
 
 /// A tower or a castle. It stops the fortress, and from the moment that is within reach fires volley after volley.
 class Stronghold : public Structure {
-    PL_CLASS(Stronghold, Structure);
+    PL_DECLARE_CLASS(Stronghold, Structure);
 
 public:
     static constexpr Point arrowSlits[] = {{15, -250}, {20, -175}, {20, -125}, {25, -50}};

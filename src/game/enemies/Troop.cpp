@@ -1,5 +1,7 @@
 #include "game/enemies/Troop.h"
 
+PL_DEFINE_CLASS(Troop);
+
 void Troop::walk(double velocity)
 {
     actor().play("walk");

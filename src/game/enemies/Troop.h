@@ -4,7 +4,7 @@
 
 /// An enemy on foot that walks both ways. Its art faces the fortress and is mirrored to look back.
 class Troop : public Combatant {
-    PL_CLASS(Troop, Combatant);
+    PL_DECLARE_CLASS(Troop, Combatant);
 
 protected:
     /// The mirrored picture stays over the feet when this point of the frame takes the place of its left edge.

@@ -1,5 +1,7 @@
 #include "game/enemies/Wagon.h"
 
+PL_DEFINE_CLASS(Wagon);
+
 namespace {
 constexpr double wreckFps = 12;
 }

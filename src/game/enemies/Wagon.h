@@ -4,7 +4,7 @@
 
 /// A cart on wheels with a creature behind it. Each part is a sprite of its own, drawn over those made before it.
 class Wagon : public Construction {
-    PL_CLASS(Wagon, Construction);
+    PL_DECLARE_CLASS(Wagon, Construction);
 
 public:
     /// The creature that pushes.

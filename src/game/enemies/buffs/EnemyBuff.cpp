@@ -4,6 +4,11 @@
 #include "game/gobs/Sortable.h"
 #include "playloom/utils/Numbers.h"
 
+PL_DEFINE_CLASS(EnemyBuff);
+PL_DEFINE_CLASS(EnemyPhysicalDefenseBuff);
+PL_DEFINE_CLASS(EnemyCinderBuff);
+PL_DEFINE_CLASS(EnemyRageBuff);
+
 namespace {
 
 /// The auras are drawn for a host of this radius.

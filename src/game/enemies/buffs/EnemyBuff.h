@@ -4,7 +4,7 @@
 
 /// A shaman's blessing, which shows as an aura that fits its host and follows it.
 class EnemyBuff : public Buff, public IRecyclable {
-    PL_CLASS(EnemyBuff, Buff);
+    PL_DECLARE_CLASS(EnemyBuff, Buff);
 
 public:
     /// Only the first call counts.
@@ -31,7 +31,7 @@ private:
 
 /// Raises the armour by whole classes, unless it is of the highest already.
 class EnemyPhysicalDefenseBuff final : public EnemyBuff {
-    PL_CLASS(EnemyPhysicalDefenseBuff, EnemyBuff);
+    PL_DECLARE_CLASS(EnemyPhysicalDefenseBuff, EnemyBuff);
 
 public:
     static constexpr plName buffID = "physicalDefenseBuff";
@@ -46,7 +46,7 @@ private:
 
 /// Adds a fraction to the damage of every shot and blow that the host makes meanwhile.
 class EnemyCinderBuff final : public EnemyBuff {
-    PL_CLASS(EnemyCinderBuff, EnemyBuff);
+    PL_DECLARE_CLASS(EnemyCinderBuff, EnemyBuff);
 
 public:
     static constexpr plName buffID = "cinderBuff";
@@ -63,7 +63,7 @@ private:
 
 /// All show: it changes nothing on its host.
 class EnemyRageBuff final : public EnemyBuff {
-    PL_CLASS(EnemyRageBuff, EnemyBuff);
+    PL_DECLARE_CLASS(EnemyRageBuff, EnemyBuff);
 
 public:
     static constexpr plName buffID = "rageBuff";

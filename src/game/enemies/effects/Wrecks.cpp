@@ -4,6 +4,10 @@
 #include "game/gobs/Sortable.h"
 #include "playloom/tools/plTweenT.h"
 
+PL_DEFINE_CLASS(FlyingWreck);
+PL_DEFINE_CLASS(DeathEffect_Glider);
+PL_DEFINE_CLASS(DeathEffect_Dirigible);
+
 namespace {
 
 constexpr double gliderFps = 12;

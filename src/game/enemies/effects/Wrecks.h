@@ -6,7 +6,7 @@ class plTweenable;
 
 /// What the fliers leave: a picture that goes on moving, in the state "falling".
 class FlyingWreck : public CustomDeathEffect {
-    PL_CLASS(FlyingWreck, CustomDeathEffect);
+    PL_DECLARE_CLASS(FlyingWreck, CustomDeathEffect);
 
 protected:
     /// The pivot is the point of the frames that stands at the wreck's position.
@@ -15,7 +15,7 @@ protected:
 
 /// A glider that drops out of the sky and fades.
 class DeathEffect_Glider final : public FlyingWreck {
-    PL_CLASS(DeathEffect_Glider, FlyingWreck);
+    PL_DECLARE_CLASS(DeathEffect_Glider, FlyingWreck);
 
 public:
     static constexpr std::string_view atlas = "glider_standard";
@@ -35,7 +35,7 @@ private:
 
 /// An airship that drifts on, sinks and blows apart.
 class DeathEffect_Dirigible final : public FlyingWreck {
-    PL_CLASS(DeathEffect_Dirigible, FlyingWreck);
+    PL_DECLARE_CLASS(DeathEffect_Dirigible, FlyingWreck);
 
 public:
     static constexpr std::string_view atlas = "dirigible_standard";

@@ -3,6 +3,8 @@
 #include "game/enemies/Body.h"
 #include "game/enemies/projectiles/Harm.h"
 
+PL_DEFINE_CLASS(Elemental_Cinder_Spike);
+
 namespace {
 constexpr std::string_view looks[] = {"spike01", "spike02", "spike03"};
 constexpr Point pictureCentre{0, -150};

@@ -5,7 +5,7 @@
 /// A spike that bursts out of the ground, stands for a moment and sinks again. It harms all that time, and no shield
 /// breaks it.
 class Elemental_Cinder_Spike final : public ProjectileElement {
-    PL_CLASS(Elemental_Cinder_Spike, ProjectileElement);
+    PL_DECLARE_CLASS(Elemental_Cinder_Spike, ProjectileElement);
 
 public:
     static void listAtlases(plAtlasList& atlases);

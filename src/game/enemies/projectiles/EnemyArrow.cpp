@@ -3,6 +3,8 @@
 #include "game/enemies/projectiles/Harm.h"
 #include "game/player/projectiles/HitKit.h"
 
+PL_DEFINE_CLASS(EnemyArrow);
+
 namespace {
 constexpr double hitRadius = 20;
 } // namespace

@@ -5,7 +5,7 @@
 
 /// An arrow, a spear or a cannonball of the enemy. It points along its path, and ends in a splat or a puff of dust.
 class EnemyArrow final : public ProjectileMotionRotation {
-    PL_CLASS(EnemyArrow, ProjectileMotionRotation);
+    PL_DECLARE_CLASS(EnemyArrow, ProjectileMotionRotation);
 
 public:
     struct Variant {

@@ -2,6 +2,8 @@
 
 #include "game/enemies/projectiles/Harm.h"
 
+PL_DEFINE_CLASS(EnemyMissile);
+
 namespace {
 
 constexpr double hitRadius = 20;

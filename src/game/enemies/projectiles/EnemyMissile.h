@@ -5,7 +5,7 @@
 
 /// A spell or a boulder of the enemy. It stays upright in flight, and bursts in the same way on whatever it meets.
 class EnemyMissile final : public ProjectileMotion {
-    PL_CLASS(EnemyMissile, ProjectileMotion);
+    PL_DECLARE_CLASS(EnemyMissile, ProjectileMotion);
 
 public:
     struct Impact {

@@ -2,6 +2,8 @@
 
 #include "game/enemies/projectiles/Harm.h"
 
+PL_DEFINE_CLASS(MeleeHit);
+
 const plVariant<MeleeHit> ClobberfiendStandard_Melee{{"ClobberfiendStandard_Melee", {.physical = 20}, Entity::LIGHT}},
     ClobberfiendArmored_Melee{{"ClobberfiendArmored_Melee", {.physical = 22}, Entity::MEDIUM}},
     ClobberfiendHeavyArmored_Melee{{"ClobberfiendHeavyArmored_Melee", {.physical = 40}, Entity::HEAVY}},

@@ -6,7 +6,7 @@
 /// A blow: an unseen patch of harm in front of whoever struck it. One that misses lies there until the ground carries
 /// it into the fortress.
 class MeleeHit final : public StaticProjectile {
-    PL_CLASS(MeleeHit, StaticProjectile);
+    PL_DECLARE_CLASS(MeleeHit, StaticProjectile);
 
 public:
     struct Variant {

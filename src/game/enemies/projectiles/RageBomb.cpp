@@ -2,6 +2,8 @@
 
 #include "game/enemies/projectiles/Harm.h"
 
+PL_DEFINE_CLASS(RageBomb);
+
 namespace {
 constexpr double blastRadius = 50;
 constexpr double harmfulMs = 250;

@@ -5,7 +5,7 @@
 
 /// The blast of an enemy that blows itself up. It harms only at first, and no shield puts it out.
 class RageBomb final : public ExplosionProjectile {
-    PL_CLASS(RageBomb, ExplosionProjectile);
+    PL_DECLARE_CLASS(RageBomb, ExplosionProjectile);
 
 public:
     struct Variant {
