@@ -5,13 +5,13 @@
 namespace {
 
 constexpr double iconScale = 0.75;
-constexpr Widget::Point iconBackground{16, 0};
-constexpr Widget::Point iconCentre{106, 100};
-constexpr Widget::Rect titleBox{200, 50, 300, 100};
+constexpr Widget::Point iconBackground{20, 12};
+constexpr Widget::Point iconCentre{110, 112};
+constexpr Widget::Rect titleBox{210, 60, 300, 100};
 constexpr Widget::Rect descriptionBox{40, 222, 460, 600};
 
-constexpr Widget::Rect captionBox{544, 28, 706, 50};
-constexpr Widget::Point firstPosition{544, 72};
+constexpr Widget::Rect captionBox{530, 32, 706, 50};
+constexpr Widget::Point firstPosition{530, 76};
 constexpr double positionPitch = 70;
 
 constexpr Widget::Point repairCentre{700, 262};

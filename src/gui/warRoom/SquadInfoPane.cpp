@@ -7,12 +7,12 @@ namespace {
 
 constexpr Widget::Point pictureFrame{16, 10};
 constexpr Widget::Point picturePlace{42, 40};
-constexpr Widget::Rect titleBox{200, 20, 330, 100};
+constexpr Widget::Rect titleBox{200, 20, 306, 100};
 constexpr Widget::Point categoryPanel{200, 124};
 constexpr Widget::Point categoryIconCentre{236, 156};
 constexpr Widget::Rect categoryBox{280, 124, 190, 64};
 
-constexpr Widget::Point firstStat{530, 36};
+constexpr Widget::Point firstStat{514, 36};
 constexpr double statPitch = 30;
 /// The command points that fill the bar of the activation cost.
 constexpr double mostCP = 9;

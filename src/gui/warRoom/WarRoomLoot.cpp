@@ -31,7 +31,7 @@ void WarRoomLoot::onCreate()
     piece("currency_loot", lootIcon, "symbols");
     piece("badges_small", badgesIcon, "symbols");
     loot_ = &label("", lootBox, Lettering(60, ink::light).left().top()).setAlpha(figureAlpha);
-    badges_ = &label("", badgesBox, Lettering(50, ink::light).left()).setAlpha(figureAlpha);
+    badges_ = &label("", badgesBox, Lettering(50, ink::light).left().top()).setAlpha(figureAlpha);
 
     setLootDisplay(profile().getLoot());
     setBadgesDisplay(profile().getBadges());

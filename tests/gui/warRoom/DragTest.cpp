@@ -1,0 +1,101 @@
+#include "gui/warRoom/WarRoomTest.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+namespace {
+
+class WarRoomDrag : public WarRoomTest {
+protected:
+    void SetUp() override
+    {
+        WarRoomTest::SetUp();
+        winEverything();
+        profile().purchaseSquad(spears);
+        profile().purchaseSquad(trebuchet, true);
+        enter();
+    }
+
+    static constexpr int trebuchet = 7;
+    static constexpr int notBought = 3;
+};
+
+PLAYED_BY_MOUSE_AND_BY_TOUCH(WarRoomDrag);
+
+TEST_P(WarRoomDrag, EachDropHasItsOutcome)
+{
+    constexpr int none = noSquad;
+    // One after the other, from archers and guard in the first two of three soldiers' sockets.
+    const struct {
+        const char* what;
+        Point from;
+        Point to;
+        std::vector<int> aboard;
+        std::string_view sound;
+    } drags[] = {
+        {"a squad that is not bought", card(notBought), socket(2), {archers, guard, none}},
+        {"a squad that is aboard", card(archers), socket(2), {archers, guard, none}},
+        {"the wrong category", card(trebuchet), socket(2), {archers, guard, none}, "Squad_drop_neg"},
+        {"a closed socket", card(spears), socket(3), {archers, guard, none}, "Squad_drop_neg"},
+        {"just too far", card(spears), socket(2, 80), {archers, guard, none}},
+        {"just near enough", card(spears), socket(2, 79), {archers, guard, spears}, "Squad_drop_pos"},
+        {"back into its own socket", socket(2), socket(2), {archers, guard, spears}, "Squad_drop_pos"},
+        {"onto another squad", socket(2), socket(0), {spears, guard, none}, "Squad_drop_pos"},
+        {"the displaced squad", card(archers), socket(2), {spears, guard, archers}, "Squad_drop_pos"},
+        {"overboard", socket(1), {1500, 600}, {spears, none, archers}},
+        {"from a socket to a closed one", socket(0), socket(5), {none, none, archers}, "Squad_drop_neg"},
+        {"a squad that went overboard", card(guard), socket(0), {guard, none, archers}, "Squad_drop_pos"},
+    };
+    for (const auto& [what, from, to, expected, sound] : drags) {
+        sounds.clear();
+        drag(from, to);
+        EXPECT_THAT(aboard(), ElementsAreArray(expected)) << what;
+        std::erase(sounds, "It_tap");
+        EXPECT_EQ(sounds.empty() ? "" : sounds.front(), sound) << what;
+        EXPECT_EQ(ghosts(), 0u) << what;
+    }
+}
+
+TEST_P(WarRoomDrag, APressOnASocketIsATapUntilItMovesBeyondThirtyUnits)
+{
+    for (const double distance : {30, 31}) {
+        game->down(inWindow(socket(1)));
+        for (int move = 0; move < 2; ++move) {
+            game->move(inWindow(socket(1, distance)));
+            game->wait(40);
+        }
+        EXPECT_EQ(aboard()[1], distance == 30 ? guard : noSquad);
+        game->up(inWindow(socket(1, distance)));
+        EXPECT_THAT(texts(), Contains("Gate Guard"));
+    }
+}
+
+TEST_P(WarRoomDrag, ADragEndsWithItsPressWhateverBecomesOfTheLift)
+{
+    const Point forwardButton{1850, 1430};
+    drag(socket(0), forwardButton);
+    EXPECT_EQ(ghosts(), 0u);
+
+    carry(card(spears), {1500, 600});
+    game->focus(false);
+    EXPECT_EQ(ghosts(), 0u);
+    game->focus(true);
+
+    carry(card(spears), {1500, 600});
+    drag(card(spears), socket(2));
+    EXPECT_EQ(ghosts(), 0u);
+    EXPECT_THAT(aboard(), ElementsAre(noSquad, guard, spears));
+}
+
+TEST_P(WarRoomDrag, AnEmptySocketIsQueriedBeforeTheBattle)
+{
+    press("next");
+    EXPECT_THAT(controls(), Contains("yes"));
+    drag(card(spears), socket(2));
+    tap({1500, 600});
+    press("next");
+    EXPECT_TRUE(game->until("ScreenButtonClicked", 0));
+}
+
+} // namespace
