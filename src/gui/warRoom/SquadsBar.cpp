@@ -3,7 +3,7 @@
 #include "gui/warRoom/SquadSocket.h"
 
 namespace {
-constexpr Widget::Point pointsCentre{1350, 1272};
+constexpr Widget::Point pointsCentre{1350, 1280};
 constexpr double hintX = 80;
 constexpr double hintMargin = 20;
 } // namespace
@@ -17,7 +17,7 @@ void SquadsBar::onCreate()
     hint.at(hintX, Scene::SCENE_HEIGHT - hintMargin - hint.height());
 
     const std::string points = pl::toText(profile().currentLevelXML().initialCP());
-    commandPoints_ = &text(points, boxAround(pointsCentre, {140, 120}), Lettering(72).bold());
+    commandPoints_ = &text(points, boxAround(pointsCentre, {140, 120}), Lettering(80).bold());
 
     const auto locks = profile().currentCastleXML().sockets();
     for (int index = 0; index < socketCount; ++index) {
