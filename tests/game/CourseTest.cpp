@@ -109,6 +109,27 @@ TEST_F(Course, TheFortressWalksOnOnlyWhenEveryStopIsWithdrawnAndIgnoresAStrayWit
     EXPECT_EQ(LevelElement::levelSpeed(), 50);
 }
 
+TEST_F(Course, TheFortressRocksOnlyWhileItWalksAndNoPauseHoldsIt)
+{
+    start();
+    const lmSceneNode& castle = *fortress().scene().get("castle");
+    const auto rocks = [&] {
+        return runUntil([&, before = castle.rotation()] { return castle.rotation() != before; }, 1000);
+    };
+    pl::shout(msg::PauseGame);
+    EXPECT_FALSE(rocks());
+    halt();
+    pl::shout(msg::ResumeGame);
+    EXPECT_FALSE(rocks());
+    pl::shout(msg::StopDerequest);
+    EXPECT_TRUE(rocks());
+
+    pl::shout(msg::PauseGame);
+    EXPECT_FALSE(rocks());
+    pl::shout(msg::ResumeGame);
+    EXPECT_TRUE(rocks());
+}
+
 TEST_F(Course, TheFlagFallsOnceTheFieldIsClearButNeverDuringAPause)
 {
     start({.triggers = flagAtOnce});

@@ -11,7 +11,7 @@ void Construction::showIntact(bool loop)
         actor().play("idle", loop);
 }
 
-void Construction::showDamageIfBattered()
+void Construction::onTakeDamage()
 {
     if (isBattered(*this))
         $activate("damaged");

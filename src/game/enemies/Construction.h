@@ -14,10 +14,9 @@ public:
 protected:
     /// Plays "idle", unless the damage shows already.
     void showIntact(bool loop = true);
-    void showDamageIfBattered();
 
     void onPreCreate() override;
-    PL_METHOD(virtual void, onTakeDamage)() { showDamageIfBattered(); }
+    PL_METHOD(virtual void, onTakeDamage)();
     PL_METHOD(virtual void, $damaged_onEnter)() { actor().play("damaged"); }
 };
 

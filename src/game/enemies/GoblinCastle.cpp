@@ -17,8 +17,6 @@ constexpr Stronghold::Armament spears{
     .sound = "Crossbow",
     .firingPoints = battlements};
 
-const Volleys fewSpears{{0.35, {100}}, {0.85, {0, 100, 200}}, {0, 100}};
-
 struct Castle {
     std::string_view name;
     std::string_view atlas;
@@ -46,59 +44,28 @@ Stronghold::Variant stronghold(const Castle& castle)
             .troopAtlases = {"dartGoblin_standard", "clobberfiend_standard"}};
 }
 
-const Stronghold::Variant
-    castles[] =
-        {
-            stronghold({
-                .name = "GoblinCastle01_Standard",
-                .atlas = "goblinCastle01",
-                .offset = {-786, -850},
-                .shape = Body::box(-150, -350, 300, 350),
-                .depth = 15,
-                .spawnOffset = -260,
-                .batteries =
-                    {
-                        {arrows, {{0.35, {0, 100, 200, 300, 400, 500}}, {0.85, {100, 300, 500}}, {0, 100, 300, 400}}},
-                        {spears, {{0.35, {100, 300}}, {0.85, {0, 100, 200, 300}}, {0, 100, 300}}},
-                    },
-            }),
-            stronghold(
-                {
-                    .name = "GoblinCastle02_Standard",
-                    .atlas = "goblinCastle02",
-                    .offset = {-776, -840},
-                    .shape = Body::box(-150, -450, 350, 450),
-                    .depth = 15,
-                    .spawnOffset = -290,
-                    .batteries =
-                        {
-                            {arrows, {{0.35, {100, 250, 300}}, {0.85, {0, 100, 200, 250}}, {0, 100, 300, 400, 450}}},
-                            {spears, fewSpears},
-                            {fireArrows,
-                             {{0.35, {100, 100, 300, 300}}, {0.85, {0, 100, 200, 300, 300}}, {0, 100, 300}}},
-                        },
-                }),
-            stronghold(
-                {
-                    .name = "GoblinCastle03_Standard",
-                    .atlas = "goblinCastle03",
-                    .offset = {-656, -825},
-                    .shape = Body::circle(500, {-150, -200}),
-                    .depth = 12,
-                    .spawnOffset = -320,
-                    .batteries =
-                        {
-                            {arrows, {{0.35, {100, 300}}, {0.85, {0, 100, 200}}, {0, 100, 300, 400}}},
-                            {spears, fewSpears},
-                            {fireArrows,
-                             {{0.35, {100, 100, 100, 300, 300, 300}},
-                              {0.85, {0, 100, 100, 200, 300, 300, 300}},
-                              {0, 100, 100, 300, 300}}},
-                            {fireballs,
-                             {{0.5, {100, 100, 300, 300}}, {0.85, {0, 100, 200, 200, 300, 300}}, {100, 300}}},
-                        },
-                }),
+// clang-format off
+const Stronghold::Variant castles[] = {
+//               name                       atlas             offset        shape                              depth, spawn offset
+    stronghold({"GoblinCastle01_Standard", "goblinCastle01", {-786, -850}, Body::box(-150, -350, 300, 350),   15, -260, {
+    //                on a draw up to                         on a draw from                               otherwise
+        {arrows,     {{0.35, {0, 100, 200, 300, 400, 500}},   {0.85, {100, 300, 500}},                     {0, 100, 300, 400}}},
+        {spears,     {{0.35, {100, 300}},                     {0.85, {0, 100, 200, 300}},                  {0, 100, 300}}},
+    }}),
+    stronghold({"GoblinCastle02_Standard", "goblinCastle02", {-776, -840}, Body::box(-150, -450, 350, 450),   15, -290, {
+        {arrows,     {{0.35, {100, 250, 300}},                {0.85, {0, 100, 200, 250}},                  {0, 100, 300, 400, 450}}},
+        {spears,     {{0.35, {100}},                          {0.85, {0, 100, 200}},                       {0, 100}}},
+        {fireArrows, {{0.35, {100, 100, 300, 300}},           {0.85, {0, 100, 200, 300, 300}},             {0, 100, 300}}},
+    }}),
+    stronghold({"GoblinCastle03_Standard", "goblinCastle03", {-656, -825}, Body::circle(500, {-150, -200}),   12, -320, {
+        {arrows,     {{0.35, {100, 300}},                     {0.85, {0, 100, 200}},                       {0, 100, 300, 400}}},
+        {spears,     {{0.35, {100}},                          {0.85, {0, 100, 200}},                       {0, 100}}},
+        {fireArrows, {{0.35, {100, 100, 100, 300, 300, 300}}, {0.85, {0, 100, 100, 200, 300, 300, 300}},   {0, 100, 100, 300, 300}}},
+        {fireballs,  {{0.5,  {100, 100, 300, 300}},           {0.85, {0, 100, 200, 200, 300, 300}},        {100, 300}}},
+    }}),
 };
+// clang-format on
+
 const plVariants<Stronghold> castleClasses{castles};
 
 } // namespace

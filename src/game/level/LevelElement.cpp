@@ -153,7 +153,8 @@ void LevelElement::_onResume()
         node->resume();
     $activate("core");
     if (const plName interrupted = std::exchange(run_.pausedState, {}); !interrupted.empty()) {
-        run_.resuming = true;
+        // A hit in the tick in which the pause came may have moved it on, and then nothing is left to carry on with.
+        run_.resuming = !$(plStatesT::mainGroup);
         $activate(interrupted);
         run_.resuming = false;
     }

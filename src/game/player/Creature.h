@@ -32,8 +32,9 @@ private:
 
     void onPreCreate() override;
     void onRelease() override;
-    void onPause() override { $relay(msg::onPause); }
-    void onResume() override { $relay(msg::onResume); }
+    /// Whatever the state, since a tutorial may stop the fortress between the two.
+    void onPause() override { scene().whisper(msg::pause); }
+    void onResume() override { scene().whisper(msg::resume); }
 
     PL_METHOD(void, onSetupCreature)() { loaded(); }
     PL_METHOD(void, onStartPlay)() { $activate("walk"); }
@@ -47,8 +48,6 @@ private:
 
     PL_METHOD(void, $walk_onEnter)();
     PL_METHOD(void, $walk_onExit)() { shout(msg::ChangeLevelSpeed, 0); }
-    PL_METHOD(void, $walk_onPause)() { castle().pause(); }
-    PL_METHOD(void, $walk_onResume)() { castle().resume(); }
     PL_METHOD(void, $stopped_onEnter)();
 
     std::string castleAtlas_;

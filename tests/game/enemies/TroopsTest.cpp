@@ -106,6 +106,17 @@ TEST_F(Troops, APauseInTheMiddleOfAnAttackNeitherRepeatsNorLosesIt)
     }
 }
 
+TEST_F(Troops, AGoblinHitJustAsAPauseComesIsNotLeftFrozenInItsShot)
+{
+    LevelElement& goblin = spawn("DartGoblin_Standard", xAt(0.6));
+    ASSERT_TRUE(reaches(goblin, "fireWeapon"));
+    plObject::shout(msg::PauseGame);
+    flinch(goblin);
+    ASSERT_TRUE(reaches(goblin, "idle"));
+    plObject::shout(msg::ResumeGame);
+    EXPECT_TRUE(reaches(goblin, "lowerWeapon", 2000));
+}
+
 TEST_F(Troops, TheGreatGorehornFinishesItsShotBeforeItTurnsToRamming)
 {
     LevelElement& gorehorn = spawn("GorehornGreater_Standard", xAt(0.6));

@@ -85,8 +85,9 @@ void lowers(std::string_view, double amount)
     ((fortress.*weaknesses -= amount), ...);
 }
 
-constexpr auto lowersAllWeaknesses = lowers<&Entity::physicalWeakness, &Entity::structuralWeakness, &Entity::rageWeakness,
-                                            &Entity::pestulanceWeakness, &Entity::cinderWeakness, &Entity::deathWeakness>;
+constexpr auto lowersAllWeaknesses =
+    lowers<&Entity::physicalWeakness, &Entity::structuralWeakness, &Entity::rageWeakness, &Entity::pestulanceWeakness,
+           &Entity::cinderWeakness, &Entity::deathWeakness>;
 
 // clang-format off
 constexpr Research::Variant studies[] = {

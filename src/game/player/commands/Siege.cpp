@@ -40,7 +40,13 @@ constexpr Arm cannon(double near)
 
 constexpr CommandBallistics lob(double near, double far, double vxStart, double vxBonus)
 {
-    return {.near = near, .far = far, .vxStart = vxStart, .vxBonus = vxBonus, .vxFunction = Growth::abs, .gravityStart = 1000, .gravityBonus = 300};
+    return {.near = near,
+            .far = far,
+            .vxStart = vxStart,
+            .vxBonus = vxBonus,
+            .vxFunction = Growth::abs,
+            .gravityStart = 1000,
+            .gravityBonus = 300};
 }
 
 Point nearHalfOfTheWindow(const CommandWeapon& weapon)
