@@ -6,6 +6,9 @@ if(TESSARIND_SANITIZE)
     target_compile_definitions(sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(sanitizers INTERFACE ${sanitize})
 endif()
+if(TESSARIND_FUZZ)
+    target_compile_options(sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Sets `out` to every C++ source under the given folders.
 function(tessarind_sources out)

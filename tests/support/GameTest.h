@@ -54,12 +54,7 @@ protected:
     /// Turns the pages of any story on the way, and returns once the screen's own pieces have slid in.
     void awaitScreen(std::string_view name)
     {
-        constexpr int stepMs = 100;
-        for (int waitedMs = 0; screen() != name || plGlobalsT::isTrue(key::loadingScreen); waitedMs += stepMs) {
-            ASSERT_LT(waitedMs, 20'000) << "waiting for " << name << " on " << screen();
-            game->wait(stepMs);
-            (void)game->press("continueHit");
-        }
+        ASSERT_TRUE(game->awaitScreen(name)) << "waiting for " << name << " on " << screen();
         game->wait(1000);
     }
 
@@ -74,13 +69,8 @@ protected:
         flow().globals().set(key, *plXml::parse(xml));
     }
 
-    static Flow& flow() { return static_cast<Flow&>(**plFactory::lookupType(Flow::Class).begin()); }
-
-    static std::string_view screen()
-    {
-        const bool started = plFactory::lookupType(Flow::Class).size() > 0 && flow().currentScreen();
-        return started ? flow().currentScreen()->className() : "";
-    }
+    static Flow& flow() { return *drive::Driver::flow(); }
+    static std::string_view screen() { return drive::Driver::screen(); }
 
     /// The names of what can be pressed now.
     std::vector<std::string> controls()

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "core/flow/Flow.h"
 #include "lumaform/lmScene.h"
 #include "playloom/tools/plMouseT.h"
 #include "playloom/tools/plTouchT.h"
@@ -142,6 +143,30 @@ bool Driver::press(std::string_view name, std::optional<int> index)
         }
     }
     return false;
+}
+
+Flow* Driver::flow()
+{
+    for (plObject* found : plFactory::lookupType(Flow::Class))
+        return found->as<Flow>();
+    return nullptr;
+}
+
+std::string_view Driver::screen()
+{
+    return flow() && flow()->currentScreen() ? flow()->currentScreen()->className() : "";
+}
+
+bool Driver::awaitScreen(std::string_view name, double timeoutMs)
+{
+    constexpr double stepMs = 100;
+    for (double waitedMs = 0; screen() != name || plGlobalsT::isTrue(key::loadingScreen); waitedMs += stepMs) {
+        if (waitedMs >= timeoutMs)
+            return false;
+        wait(stepMs);
+        (void)press("continueHit");
+    }
+    return true;
 }
 
 Point Driver::toWindow(plName layerName, Point design)

@@ -6,6 +6,8 @@
 #include <deque>
 #include <iosfwd>
 
+class Flow;
+
 namespace drive {
 
 using platform::Point;
@@ -53,6 +55,15 @@ public:
 
     /// Taps the first control that answers to the name, and says whether there was one.
     [[nodiscard]] bool press(std::string_view name, std::optional<int> index = {});
+
+    /// Null until the game has started.
+    static Flow* flow();
+    /// The class name of the present screen, if there is one.
+    static std::string_view screen();
+
+    /// Waits until the screen shows and the curtain is up, turning the pages of any story on the way. Answers whether
+    /// it came to that.
+    [[nodiscard]] bool awaitScreen(std::string_view name, double timeoutMs = 20'000);
 
     /// Where a point in the design units of an input layer lies in the window.
     static Point toWindow(plName layerName, Point design);

@@ -1,6 +1,5 @@
 #include "drive/Newcomer.h"
 
-#include "core/flow/Flow.h"
 #include "core/tutorial/TutorialArrow.h"
 #include "game/level/LevelElement.h"
 #include "game/level/Targeting.h"
@@ -16,7 +15,6 @@ namespace {
 
 constexpr double tapMs = 300;
 constexpr double slideInMs = 1000;
-constexpr double longestLoadMs = 20'000;
 
 /// From the middle of the tutorial's arrow to what it points at, in design units.
 constexpr double arrowReach = 165;
@@ -50,19 +48,13 @@ const LevelElement* foeOf(const Squad& squad)
 
 std::string_view Newcomer::screen()
 {
-    const Flow* flow = firstLive<Flow>();
-    const bool showing = flow && flow->currentScreen() && !plGlobalsT::isTrue(key::loadingScreen);
-    return showing ? flow->currentScreen()->className() : "";
+    return plGlobalsT::isTrue(key::loadingScreen) ? "" : Driver::screen();
 }
 
 void Newcomer::reach(std::string_view screenName)
 {
-    for (double waitedMs = 0; screen() != screenName; waitedMs += tapMs) {
-        if (waitedMs > longestLoadMs)
-            throw std::runtime_error(fmt::format("waited for {} on \"{}\"", screenName, screen()));
-        (void)driver_.press("continueHit");
-        driver_.wait(tapMs);
-    }
+    if (!driver_.awaitScreen(screenName))
+        throw std::runtime_error(fmt::format("waited for {} on \"{}\"", screenName, screen()));
     driver_.wait(slideInMs);
 }
 

@@ -233,7 +233,10 @@ bool Profile::pay(Price price, bool free)
     const int amount = free ? 0 : price.amount;
     if (amount > getLoot(price.currency))
         return false;
-    useLoot(amount, price.currency);
+    // The caller writes the payment together with what it bought, so that no save holds the one without the other.
+    if (price.currency == goldCurrency)
+        addGold(-static_cast<double>(amount));
+    shout(msg::LootUpdated);
     return true;
 }
 

@@ -17,6 +17,15 @@ inline constexpr platform::Color card = 0x553B29;
 /// A text style that can be a constant: `constexpr auto title = Lettering(60).bold().left().top();`. Unless it says
 /// otherwise, a text is plain, wrapped and centred in its box.
 class Lettering {
+    // Clang wants it defined before the constant expressions that use it.
+    template <class Value>
+    constexpr Lettering with(Value Lettering::*setting, Value value) const
+    {
+        Lettering changed = *this;
+        changed.*setting = value;
+        return changed;
+    }
+
 public:
     constexpr explicit Lettering(double size, platform::Color color = ink::dark) : size_(size), color_(color) {}
 
@@ -43,14 +52,6 @@ public:
     }
 
 private:
-    template <class Value>
-    constexpr Lettering with(Value Lettering::*setting, Value value) const
-    {
-        Lettering changed = *this;
-        changed.*setting = value;
-        return changed;
-    }
-
     double size_;
     platform::Color color_;
     platform::HAlign hAlign_ = platform::HAlign::center;
