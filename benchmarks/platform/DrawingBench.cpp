@@ -60,7 +60,7 @@ void FrameThroughTheDisplayList(benchmark::State& state)
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 0; DisplayObject* sprite : sprites.children()) {
+        for (int i = 0; DisplayObject * sprite : sprites.children()) {
             const Point position = spritePosition(i++, frame);
             sprite->x = position.x;
             sprite->y = position.y;

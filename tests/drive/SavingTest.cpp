@@ -132,7 +132,8 @@ private:
 };
 
 template <class Obstacle>
-struct RefusedSaving : Saving {};
+struct RefusedSaving : Saving {
+};
 using Obstacles = Types<FullDisk, ReadOnlyFolder>;
 TYPED_TEST_SUITE(RefusedSaving, Obstacles, );
 

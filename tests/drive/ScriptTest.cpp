@@ -39,7 +39,8 @@ TEST(Script, StopsAtABadLineAndNamesIt)
 
 TEST(Script, UntilHearsTheLastInputsOwnMessagesEachOnce)
 {
-    EXPECT_THAT(run("resize 640 480\nuntil RefreshScene 0\nuntil SceneResize 0\nuntil SceneResize 0"), HasSubstr("line 4"));
+    EXPECT_THAT(run("resize 640 480\nuntil RefreshScene 0\nuntil SceneResize 0\nuntil SceneResize 0"),
+                HasSubstr("line 4"));
 }
 
 TEST(Script, PlaysAlikeEveryTime)

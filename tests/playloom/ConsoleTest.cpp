@@ -40,8 +40,8 @@ TEST_F(Console, AnswersItsCommands)
     const std::pair<std::string, Lines> cases[] = {
         {"help me now", {R"(use "man" for details on commands or list to "list" commands)"}},
         {"list",
-         {"\tAvailable Commands", rule, "\tconalpha", "\tcongrow", "\tconheight", "\tdebug", "\thelp", "\tlist", "\tman",
-          "\tquit", rule}},
+         {"\tAvailable Commands", rule, "\tconalpha", "\tcongrow", "\tconheight", "\tdebug", "\thelp", "\tlist",
+          "\tman", "\tquit", rule}},
         {"man(help)", {"just type help"}},
         {"man debug", {}},
         {R"(man "help")", {"man what?"}},

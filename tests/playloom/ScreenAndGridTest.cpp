@@ -46,9 +46,9 @@ TEST_F(ScreenTool, AModalWidgetHoldsTheOthersAndGoesWithItsScreen)
     screen.show(Question::Class);
     screen.change(Credits::Class);
 
-    EXPECT_THAT(logged, ElementsAre("Title shown ", "Menu enabled ", "Menu disabled ", "Menu enabled ",
-                                    "Question released ", "Menu disabled ", "Title hidden ", "Question released ",
-                                    "Credits shown "));
+    EXPECT_THAT(logged,
+                ElementsAre("Title shown ", "Menu enabled ", "Menu disabled ", "Menu enabled ", "Question released ",
+                            "Menu disabled ", "Title hidden ", "Question released ", "Credits shown "));
 }
 
 TEST_F(ScreenTool, RefusesWhatMakesNoSense)

@@ -63,7 +63,8 @@ void fight(Driver& game, int seconds)
         return;
     wakeUnits();
     for (; seconds > 0 && Driver::screen() == "Play"; --seconds) {
-        plObject::shout(msg::PlayerInteractionTap, plObject::irand(static_cast<int>(Scene::SCENE_WIDTH)), Scene::groundY);
+        plObject::shout(msg::PlayerInteractionTap, plObject::irand(static_cast<int>(Scene::SCENE_WIDTH)),
+                        Scene::groundY);
         (void)game.press("okay");
         game.wait(1000);
     }

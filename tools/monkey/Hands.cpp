@@ -21,12 +21,13 @@ constexpr std::string_view exits[] = {"next", "prev", "yes", "restartTouch", "re
 
 constexpr std::string_view warward[] = {"continueHit", "okay", "resumeTouch", "profile0", "yes", "next"};
 
-constexpr int editingKeys[] = {keys::backspace, keys::tab,  keys::enter, keys::escape, keys::space, keys::pageUp, keys::pageDown,
-                        keys::end,       keys::home, keys::left,  keys::up,     keys::right, keys::down,   keys::del};
+constexpr int editingKeys[] = {keys::backspace, keys::tab,      keys::enter, keys::escape, keys::space,
+                               keys::pageUp,    keys::pageDown, keys::end,   keys::home,   keys::left,
+                               keys::up,        keys::right,    keys::down,  keys::del};
 
-constexpr std::string_view consoleLines[] = {"debug objects", "debug fps",    "debug memory", "debug stats", "congrow",
-                                             "conheight 3",   "conheight -9", "conalpha 0.3", "conalpha x",  "list",
-                                             "man debug",     "quit",         "é(,,)",        ""};
+constexpr std::string_view consoleLines[] = {
+    "debug objects", "debug fps",  "debug memory", "debug stats", "congrow", "conheight 3", "conheight -9",
+    "conalpha 0.3",  "conalpha x", "list",         "man debug",   "quit",    "é(,,)",       ""};
 
 constexpr struct {
     int width;

@@ -70,11 +70,26 @@ Monkey::Monkey(std::uint64_t seed, Tally& tally, std::ostream* diary) : dice_(se
 
 void Monkey::play(double ms)
 {
-    static const Mood frantic{10, 60, {{&Hands::tapAControl, 20}, {&Hands::tapTwice, 8}, {&Hands::tapAnywhere, 8},
-        {&Hands::drag, 6}, {&Hands::useAFinger, 12}, {&Hands::pressAKey, 3}, {&Hands::useTheConsole, 1},
-        {&Hands::resize, 3}, {&Hands::switchFocus, 4}, {&Hands::stall, 1}}};
-    static const Mood curious{30, 900, {{&Hands::tapAControl, 20}, {&Hands::tapTwice, 3}, {&Hands::tapAnywhere, 3},
-        {&Hands::drag, 6}, {&Hands::resize, 1}, {&Hands::switchFocus, 1}}};
+    static const Mood frantic{10,
+                              60,
+                              {{&Hands::tapAControl, 20},
+                               {&Hands::tapTwice, 8},
+                               {&Hands::tapAnywhere, 8},
+                               {&Hands::drag, 6},
+                               {&Hands::useAFinger, 12},
+                               {&Hands::pressAKey, 3},
+                               {&Hands::useTheConsole, 1},
+                               {&Hands::resize, 3},
+                               {&Hands::switchFocus, 4},
+                               {&Hands::stall, 1}}};
+    static const Mood curious{30,
+                              900,
+                              {{&Hands::tapAControl, 20},
+                               {&Hands::tapTwice, 3},
+                               {&Hands::tapAnywhere, 3},
+                               {&Hands::drag, 6},
+                               {&Hands::resize, 1},
+                               {&Hands::switchFocus, 1}}};
     static const Mood absorbed{40, 400, {{&Hands::tapAControlAndStay, 5}, {&Hands::tapAnywhere, 3}, {&Hands::drag, 2}}};
     static const Mood warlike{150, 500, {{&Hands::fight, 1}}};
     const Mood* const moods[] = {&frantic, &frantic, &curious, &absorbed, &warlike};

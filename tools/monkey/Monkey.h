@@ -21,8 +21,8 @@ struct Tally {
 
 /// Plays one game at random, from its own saves. The seed decides everything: the device, the profile and each deed.
 ///
-/// In each state that is new to the tally, and now and then in others, a copy of the process must find the way back to the
-/// map, while this one plays on undisturbed.
+/// In each state that is new to the tally, and now and then in others, a copy of the process must find the way back to
+/// the map, while this one plays on undisturbed.
 class Monkey {
 public:
     /// `diary`, if there is one, gets the deeds and the game's trace.

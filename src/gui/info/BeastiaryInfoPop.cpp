@@ -15,7 +15,8 @@ constexpr double scaleSeconds = 0.5;
 // From the card's centre.
 constexpr Widget::Point exitCorner{320, -264};
 constexpr Widget::Size exitSize{92, 84};
-constexpr EnemySheet::Style sheetStyle{.titleTop = -258, .titlePoints = 48, .figure = [](double value) { return pl::toText(value); }};
+constexpr EnemySheet::Style sheetStyle{
+    .titleTop = -258, .titlePoints = 48, .figure = [](double value) { return pl::toText(value); }};
 
 } // namespace
 

@@ -25,8 +25,9 @@ InputField::InputField(double boxWidth, double boxHeight, TextStyle style)
 void InputField::type(std::string_view utf8)
 {
     std::string accepted(utf8);
-    std::erase_if(accepted,
-                  [&](char c) { return static_cast<unsigned char>(c) < ' ' || refusedCharacters.find(c) != accepted.npos; });
+    std::erase_if(accepted, [&](char c) {
+        return static_cast<unsigned char>(c) < ' ' || refusedCharacters.find(c) != accepted.npos;
+    });
     const auto [from, to] = selectionIn(0);
     replace(from, to, accepted);
 }

@@ -97,7 +97,9 @@ void plCommandManager::addOwnCommands()
         .addParameter("what", plCommand::Type::text)
         .addMan(R"(to use type man( "command" ) or man "command")");
 
-    const auto help = [](const plCommandCall&) { return R"(use "man" for details on commands or list to "list" commands)"; };
+    const auto help = [](const plCommandCall&) {
+        return R"(use "man" for details on commands or list to "list" commands)";
+    };
     add("help", help).addMan("just type help");
 
     const auto listAll = [this](const plCommandCall&) { return list(); };

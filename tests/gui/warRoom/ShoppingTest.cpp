@@ -206,7 +206,8 @@ TEST_P(WarRoomShop, AFilterWithNothingUnlockedListsTheLockedAndIsForgottenWithIt
     press("WarRoomMain.castleTouch");
     EXPECT_EQ(plGlobalsT::get(key::warroomPane), plName("castle"));
     press("largeTouch");
-    EXPECT_THAT(browse<CastleData>("WarRoomCastleNode.castleTouch", 8), ElementsAre("Emberward", "Suncrown", "Thunderdeck"));
+    EXPECT_THAT(browse<CastleData>("WarRoomCastleNode.castleTouch", 8),
+                ElementsAre("Emberward", "Suncrown", "Thunderdeck"));
 
     press("unitsTouch");
     EXPECT_THAT(texts(), Contains("Drag Squads into Battle Positions"));

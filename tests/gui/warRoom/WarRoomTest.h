@@ -20,9 +20,8 @@ protected:
     {
         bootWithProfile(device()).selectLevel("0", "2");
         profile().setSkipTutorial(false);
-        sounds_ = game->host().audio().started.connect([this](const platform::Sound& sound) {
-            sounds.emplace_back(sound.name());
-        });
+        sounds_ = game->host().audio().started.connect(
+            [this](const platform::Sound& sound) { sounds.emplace_back(sound.name()); });
     }
 
     static Profile& profile() { return *Profile::current(); }

@@ -21,12 +21,12 @@ private:
 
     std::function<Samples(const Take&)> generate_;
 
-    double start_;  ///< seconds
-    double length_; ///< seconds
-    double attack_; ///< seconds
-    double hold_;   ///< seconds
-    double gain_;   ///< dB
-    double drive_;  ///< how hard it is pushed into saturation
+    double start_;   ///< seconds
+    double length_;  ///< seconds
+    double attack_;  ///< seconds
+    double hold_;    ///< seconds
+    double gain_;    ///< dB
+    double drive_;   ///< how hard it is pushed into saturation
     double flutter_; ///< Hz
     bool reverse_;
 

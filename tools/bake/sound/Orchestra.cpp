@@ -15,15 +15,16 @@ constexpr int noteVelocity = 105;
 constexpr int ticksPerBeat = 480; // as abc2midi writes them
 
 const std::map<std::string, Instrument> instruments = {
-    {"bass-drum", {8, 116}}, {"bassoon", {0, 70}},  {"bells", {0, 14}},        {"brass", {0, 61}},
-    {"castanets", {8, 115}}, {"celesta", {0, 8}},   {"choir", {0, 52}},        {"drums", {128, 48}},
-    {"dulcimer", {0, 15}},   {"harp", {0, 46}},     {"glockenspiel", {0, 9}},  {"horns", {0, 60}},
-    {"kalimba", {0, 108}},   {"marimba", {0, 12}},  {"pan-flute", {0, 75}},    {"pizzicato", {0, 45}},
-    {"taiko", {0, 116}},     {"timpani", {0, 47}},  {"trumpet", {0, 56}},      {"woodblock", {0, 115}},
+    {"bass-drum", {8, 116}}, {"bassoon", {0, 70}}, {"bells", {0, 14}},       {"brass", {0, 61}},
+    {"castanets", {8, 115}}, {"celesta", {0, 8}},  {"choir", {0, 52}},       {"drums", {128, 48}},
+    {"dulcimer", {0, 15}},   {"harp", {0, 46}},    {"glockenspiel", {0, 9}}, {"horns", {0, 60}},
+    {"kalimba", {0, 108}},   {"marimba", {0, 12}}, {"pan-flute", {0, 75}},   {"pizzicato", {0, 45}},
+    {"taiko", {0, 116}},     {"timpani", {0, 47}}, {"trumpet", {0, 56}},     {"woodblock", {0, 115}},
 };
 
 const std::map<std::string, int> drums = {
-    {"snare", 38}, {"tambourine", 54}, {"cymbals", 57}, {"conga", 63}, {"maracas", 70}, {"claves", 75}, {"triangle", 81},
+    {"snare", 38},   {"tambourine", 54}, {"cymbals", 57},  {"conga", 63},
+    {"maracas", 70}, {"claves", 75},     {"triangle", 81},
 };
 
 fluid_settings_t* offlineSettings()

@@ -29,7 +29,8 @@ private:
     double low_ = 0;
 };
 
-template <class SampleAt> Samples generate(const Take& take, SampleAt sampleAt)
+template <class SampleAt>
+Samples generate(const Take& take, SampleAt sampleAt)
 {
     Samples samples(take.frames);
     for (std::size_t frame = 0; frame < take.frames; ++frame)

@@ -1,6 +1,6 @@
-#include "sound/Sources.h"
 #include "common/Cache.h"
 #include "common/Parallel.h"
+#include "sound/Sources.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -75,7 +75,9 @@ int main(int argc, char** argv)
     app.add_option("files", options.files, "All scores (.abc) and recipes (.sfx)")->required();
     app.add_option("--sound-font", options.soundFont, "General MIDI instruments")->required();
     app.add_option("-o,--out", options.out, "The folder to fill; other Ogg files in it are removed")->required();
-    app.add_option("--cache", options.cache, "The cache")->envname("TESSARIND_BAKE_CACHE")->default_val("build/bake-cache");
+    app.add_option("--cache", options.cache, "The cache")
+        ->envname("TESSARIND_BAKE_CACHE")
+        ->default_val("build/bake-cache");
 
     CLI11_PARSE(app, argc, argv);
     try {
