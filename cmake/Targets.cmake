@@ -33,12 +33,14 @@ endfunction()
 
 # A test program made of every source under the given folders.
 function(tessarind_tests name)
-    cmake_parse_arguments(tests "" "" "FOLDERS;USES" ${ARGN})
+    cmake_parse_arguments(tests "" "" "FOLDERS;USES;PRECOMPILE" ${ARGN})
     tessarind_sources(sources ${tests_FOLDERS})
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE sanitizers ${tests_USES} GTest::gmock_main)
-    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+    # What is tested is built as the preset says. Optimising the tests themselves takes far longer than it saves.
+    target_compile_options(${name} PRIVATE -O0)
+    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h> ${tests_PRECOMPILE})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 

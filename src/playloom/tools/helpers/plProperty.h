@@ -21,8 +21,10 @@ public:
     {
         if constexpr (std::derived_from<T, plObject>)
             return object_ ? object_->as<T>() : nullptr;
-        else
+        else if constexpr (std::derived_from<T, platform::DisplayObject>)
             return dynamic_cast<T*>(displayObject_.get());
+        else // A plain struct of fields that a managed class inherits.
+            return dynamic_cast<T*>(object_.get());
     }
 
 private:
