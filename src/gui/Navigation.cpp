@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(Navigation);
+
 namespace {
 
 /// How much of the back button lies under the forward button.

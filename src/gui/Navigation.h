@@ -7,7 +7,7 @@
 /// owner calls one builder and shows it, `create<Navigation>().maproom().show()`, and then hears `ScreenButtonClicked`
 /// with "prev" or "next".
 class Navigation : public Widget {
-    PL_CLASS(Navigation, Widget);
+    PL_DECLARE_CLASS(Navigation, Widget);
 
 public:
     Navigation& profileSelect();

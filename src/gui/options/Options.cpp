@@ -4,6 +4,12 @@
 #include "gui/Navigation.h"
 #include "gui/modal/HelpOverlay.h"
 
+PL_DEFINE_CLASS(NavigationOption);
+PL_DEFINE_CLASS(MuteOption);
+PL_DEFINE_CLASS(gameInfoOption);
+PL_DEFINE_CLASS(warroomInfoOption);
+PL_DEFINE_CLASS(pauseOption);
+
 namespace {
 
 constexpr Widget::Size hitSize{60, 60};

@@ -7,7 +7,7 @@ class SoundLibrary;
 
 /// A small button in the option strip of the navigation bar that made it.
 class NavigationOption : public Widget {
-    PL_CLASS(NavigationOption, Widget);
+    PL_DECLARE_CLASS(NavigationOption, Widget);
 
 public:
     struct Place {
@@ -27,7 +27,7 @@ private:
 
 /// Switches one of the two sound settings, also during a tutorial. It reads the setting each time the bar is shown.
 class MuteOption : public NavigationOption {
-    PL_CLASS(MuteOption, NavigationOption);
+    PL_DECLARE_CLASS(MuteOption, NavigationOption);
 
 public:
     struct Variant {
@@ -60,7 +60,7 @@ extern const plVariant<MuteOption> soundOption;
 
 /// Opens the battle's help.
 class gameInfoOption : public NavigationOption {
-    PL_CLASS(gameInfoOption, NavigationOption);
+    PL_DECLARE_CLASS(gameInfoOption, NavigationOption);
 
 private:
     void onCreate() override;
@@ -69,7 +69,7 @@ private:
 
 /// Opens the help for whichever half of the war room is in front.
 class warroomInfoOption : public gameInfoOption {
-    PL_CLASS(warroomInfoOption, gameInfoOption);
+    PL_DECLARE_CLASS(warroomInfoOption, gameInfoOption);
 
 private:
     void act() override;
@@ -77,7 +77,7 @@ private:
 
 /// Asks for the pause menu.
 class pauseOption : public NavigationOption {
-    PL_CLASS(pauseOption, NavigationOption);
+    PL_DECLARE_CLASS(pauseOption, NavigationOption);
 
 private:
     void onCreate() override;

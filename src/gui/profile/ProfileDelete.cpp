@@ -2,6 +2,8 @@
 
 #include "gui/Messages.h"
 
+PL_DEFINE_CLASS(ProfileDelete);
+
 namespace {
 
 // For the first row, from the panel's centre.

@@ -4,7 +4,7 @@
 
 /// The tab beside a used save slot. A press turns it into a pair of buttons, one of which erases the slot.
 class ProfileDelete : public Widget {
-    PL_CLASS(ProfileDelete, Widget);
+    PL_DECLARE_CLASS(ProfileDelete, Widget);
 
 public:
     /// `panel` has its origin at the centre of the panel of slots, and is drawn behind it.

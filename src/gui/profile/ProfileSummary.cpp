@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+PL_DEFINE_CLASS(ProfileSummary);
+
 namespace {
 
 // From the row's centre.

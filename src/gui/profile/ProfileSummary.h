@@ -7,7 +7,7 @@
 
 /// What is written on a save slot's row: its name, loot and medals, or that it is free.
 class ProfileSummary : public Widget {
-    PL_CLASS(ProfileSummary, Widget);
+    PL_DECLARE_CLASS(ProfileSummary, Widget);
 
 public:
     /// Without data the slot is free. The row is centred on (0, y) of the panel.

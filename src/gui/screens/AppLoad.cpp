@@ -7,6 +7,8 @@
 #include "core/Background.h"
 #include "playloom/pl.h"
 
+PL_DEFINE_CLASS(AppLoad);
+
 void AppLoad::onCreate()
 {
     lmGpuTextureLibrary::loadLibrary(requireBuiltInXml("texturePipeline.xml"), requireBuiltInXml("textures.xml"),

@@ -5,7 +5,7 @@
 /// Loads, behind the curtain, what the whole run needs: the texture list, the data files, the sounds and the first
 /// landscape. It never raises the curtain.
 class AppLoad : public Screen {
-    PL_CLASS(AppLoad, Screen);
+    PL_DECLARE_CLASS(AppLoad, Screen);
 
 private:
     void onCreate() override;

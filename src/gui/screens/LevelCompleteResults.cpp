@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+PL_DEFINE_CLASS(LevelCompleteResults);
+
 using NumberUtils::formatNumber;
 using NumberUtils::secondsToString;
 

@@ -8,7 +8,7 @@ class Profile;
 /// The sheet that sets a battle's results against the level's goals and breaks its loot down. After a victory it is
 /// also what records the level in the profile.
 class LevelCompleteResults : public Widget {
-    PL_CLASS(LevelCompleteResults, Widget);
+    PL_DECLARE_CLASS(LevelCompleteResults, Widget);
 
 public:
     /// `kind` is "victory", "loss" or "retreat". The panel has its origin at its centre.

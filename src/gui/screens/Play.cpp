@@ -3,6 +3,8 @@
 #include "game/player/Squad.h"
 #include "gui/Onboarding.h"
 
+PL_DEFINE_CLASS(Play);
+
 namespace {
 
 /// The tutorial takes notice only while it shows that step.

@@ -7,7 +7,7 @@
 /// The screen during a battle, which draws nothing itself. It starts the battle when the curtain has risen, tells the
 /// first tutorial what the player has done, and turns the battle's end into loot and the next screen.
 class Play : public Screen {
-    PL_CLASS(Play, Screen);
+    PL_DECLARE_CLASS(Play, Screen);
 
 private:
     void onCreate() override { shout(msg::ScreenLoaded); }

@@ -2,6 +2,8 @@
 
 #include "gui/screens/TutorialQueues.h"
 
+PL_DEFINE_CLASS(PlayLoader);
+
 void PlayLoader::onCreate()
 {
     lmGpuTextureLibrary::loadTextureGroup("play");

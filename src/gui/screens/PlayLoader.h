@@ -5,7 +5,7 @@
 
 /// Loads a battle's art and has the profile set the battle up. It never raises the curtain, and leaves the art loaded.
 class PlayLoader : public Screen {
-    PL_CLASS(PlayLoader, Screen);
+    PL_DECLARE_CLASS(PlayLoader, Screen);
 
 private:
     void onCreate() override;

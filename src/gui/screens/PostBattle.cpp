@@ -4,6 +4,11 @@
 #include "gui/modal/unlockPopupQueue.h"
 #include "gui/screens/LevelCompleteResults.h"
 
+PL_DEFINE_CLASS(PostBattle);
+PL_DEFINE_CLASS(Victory);
+PL_DEFINE_CLASS(Loss);
+PL_DEFINE_CLASS(Retreat);
+
 namespace {
 /// From the panel's centre.
 constexpr double headerY = -294;

@@ -8,7 +8,7 @@ class unlockPopupQueue;
 
 /// What the screens after a battle share: a panel with the results sheet, and a bar that leads on.
 class PostBattle : public Screen {
-    PL_CLASS(PostBattle, Screen);
+    PL_DECLARE_CLASS(PostBattle, Screen);
 
 protected:
     void buildResults(Navigation& bar, std::string_view headerFrame, plName kind);
@@ -23,7 +23,7 @@ private:
 
 /// After a win. The curtain rises once the pictures of whatever the win has unlocked are there for their cards.
 class Victory : public PostBattle {
-    PL_CLASS(Victory, PostBattle);
+    PL_DECLARE_CLASS(Victory, PostBattle);
 
 private:
     void onCreate() override { loadGroup("victory"); }
@@ -41,7 +41,7 @@ private:
 
 /// After the fortress has fallen.
 class Loss : public PostBattle {
-    PL_CLASS(Loss, PostBattle);
+    PL_DECLARE_CLASS(Loss, PostBattle);
 
 private:
     void onCreate() override { loadGroup("retreat"); }
@@ -50,7 +50,7 @@ private:
 
 /// After the player has left a battle through the pause menu.
 class Retreat : public PostBattle {
-    PL_CLASS(Retreat, PostBattle);
+    PL_DECLARE_CLASS(Retreat, PostBattle);
 
 private:
     void onCreate() override { loadGroup("retreat"); }

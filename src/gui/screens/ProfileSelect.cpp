@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(ProfileSelect);
+
 namespace {
 
 // From the middle of the screen's top edge.

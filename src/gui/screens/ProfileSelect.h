@@ -8,7 +8,7 @@
 
 /// The title screen, with a row for each save slot. A used slot leads to the map room, a new one to the first battle.
 class ProfileSelect : public Screen {
-    PL_CLASS(ProfileSelect, Screen);
+    PL_DECLARE_CLASS(ProfileSelect, Screen);
 
 private:
     void onCreate() override { loadGroup("profile"); }

@@ -1,5 +1,7 @@
 #include "gui/screens/Splash.h"
 
+PL_DEFINE_CLASS(Splash);
+
 namespace {
 constexpr double holdSeconds = 2;
 constexpr double fadeSeconds = 0.5;

@@ -4,7 +4,7 @@
 
 /// Shows the maker's logo for a moment.
 class Splash : public Screen {
-    PL_CLASS(Splash, Screen);
+    PL_DECLARE_CLASS(Splash, Screen);
 
 private:
     void onCreate() override;

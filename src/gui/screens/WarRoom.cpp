@@ -7,6 +7,8 @@
 #include "gui/warRoom/WarRoomMain.h"
 #include "gui/warRoom/WarRoomVictoryFlag.h"
 
+PL_DEFINE_CLASS(WarRoom);
+
 namespace {
 constexpr std::string_view tutorial = "onboardOutpost";
 /// The squad that the tutorial has the player buy.

@@ -7,7 +7,7 @@
 /// The screen between the map and the battle, where the player buys fortresses and squads and chooses who rides. It
 /// also tells the war-room tutorial when the player has done what a step asks.
 class WarRoom : public Screen {
-    PL_CLASS(WarRoom, Screen);
+    PL_DECLARE_CLASS(WarRoom, Screen);
 
 private:
     void onCreate() override;

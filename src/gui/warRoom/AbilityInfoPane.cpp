@@ -1,5 +1,7 @@
 #include "gui/warRoom/AbilityInfoPane.h"
 
+PL_DEFINE_CLASS(AbilityInfoPane);
+
 namespace {
 
 constexpr Widget::Rect descriptionBox{40, 222, 460, 150};

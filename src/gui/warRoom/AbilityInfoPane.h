@@ -4,7 +4,7 @@
 
 /// The part of the squad pane that says how a squad fights and what share of the loot it takes.
 class AbilityInfoPane : public WarRoomWidget {
-    PL_CLASS(AbilityInfoPane, WarRoomWidget);
+    PL_DECLARE_CLASS(AbilityInfoPane, WarRoomWidget);
 
 public:
     void setup(int squadID);

@@ -2,6 +2,8 @@
 
 #include "gui/warRoom/InfoStatBar.h"
 
+PL_DEFINE_CLASS(CastleInfoPane);
+
 namespace {
 
 constexpr double iconScale = 0.75;

@@ -8,7 +8,7 @@ class InfoStatBar;
 
 /// Describes the selected fortress, and lets the player buy and equip it.
 class CastleInfoPane : public InfoPane {
-    PL_CLASS(CastleInfoPane, InfoPane);
+    PL_DECLARE_CLASS(CastleInfoPane, InfoPane);
 
 public:
     void setup(const CastleData& castle);

@@ -3,6 +3,8 @@
 #include "gui/warRoom/CastleInfoPane.h"
 #include "gui/warRoom/WarRoomCastleNode.h"
 
+PL_DEFINE_CLASS(CastleSelector);
+
 void CastleSelector::SortCastles(std::string_view filter)
 {
     castlePages_.assign(1, {});

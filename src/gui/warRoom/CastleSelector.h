@@ -22,7 +22,7 @@ struct CastlePage {
 
 /// Lists the fortresses as cards and keeps one of them selected, which its info pane describes.
 class CastleSelector : public PagedPicker {
-    PL_CLASS(CastleSelector, PagedPicker);
+    PL_DECLARE_CLASS(CastleSelector, PagedPicker);
 
 public:
     /// The filter is "all", "small", "medium" or "large".

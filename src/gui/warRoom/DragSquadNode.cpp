@@ -2,6 +2,10 @@
 
 #include "gui/warRoom/SquadSocket.h"
 
+PL_DEFINE_CLASS(DragGhost);
+PL_DEFINE_CLASS(DragSquadNode);
+PL_DEFINE_CLASS(DragSquadBarNode);
+
 namespace {
 
 /// A press becomes a drag beyond this, on either axis.

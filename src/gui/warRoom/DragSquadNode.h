@@ -5,7 +5,7 @@
 /// Follows one press on a card or a socket until it ends. Once the press has moved far enough to be a drag, the ghost
 /// shows the squad under the pointer, to drop it into the socket where the player lets go.
 class DragGhost : public WarRoomWidget {
-    PL_CLASS(DragGhost, WarRoomWidget);
+    PL_DECLARE_CLASS(DragGhost, WarRoomWidget);
 
 public:
     /// The point is in pixels. A press that is not `dragable` never shows the squad.
@@ -41,7 +41,7 @@ private:
 
 /// A press on a card.
 class DragSquadNode : public DragGhost {
-    PL_CLASS(DragSquadNode, DragGhost);
+    PL_DECLARE_CLASS(DragSquadNode, DragGhost);
 
 private:
     void pickUp() override { shout(msg::HideSquadNode, squadID_); }
@@ -50,7 +50,7 @@ private:
 
 /// A press on a socket, which creates it. A squad that is picked up and not dropped into a socket stays behind.
 class DragSquadBarNode : public DragGhost {
-    PL_CLASS(DragSquadBarNode, DragGhost);
+    PL_DECLARE_CLASS(DragSquadBarNode, DragGhost);
 
 private:
     void pickUp() override;

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+PL_DEFINE_CLASS(InfoPane);
+
 namespace {
 constexpr Widget::Size priceSize{214, 60};
 constexpr Widget::Point lockIconPlace{290, 195};

@@ -5,7 +5,7 @@
 /// What the panes that describe a fortress and a squad share. Over the description lie, in turn, a veil for what is not
 /// bought yet, the purchase button with its price, and a cover that says how to unlock what is locked.
 class InfoPane : public WarRoomWidget {
-    PL_CLASS(InfoPane, WarRoomWidget);
+    PL_DECLARE_CLASS(InfoPane, WarRoomWidget);
 
 protected:
     struct OfferLayout {

@@ -2,6 +2,10 @@
 
 #include "game/utils/NumberUtils.h"
 
+PL_DEFINE_CLASS(InfoRow);
+PL_DEFINE_CLASS(InfoStatBar);
+PL_DEFINE_CLASS(RangeBarMinMax);
+
 namespace {
 constexpr double rowHeight = 40;
 constexpr Widget::Point barPlace{280, 8};

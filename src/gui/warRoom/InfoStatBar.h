@@ -4,7 +4,7 @@
 
 /// A row of an info pane: a label, and bars that fill in a hundred steps.
 class InfoRow : public WarRoomWidget {
-    PL_CLASS(InfoRow, WarRoomWidget);
+    PL_DECLARE_CLASS(InfoRow, WarRoomWidget);
 
 public:
     void setup(std::string_view words) { label_->setText(words); }
@@ -21,7 +21,7 @@ private:
 
 /// One figure of a fortress or a squad, with a bar that compares it to the best there is.
 class InfoStatBar : public InfoRow {
-    PL_CLASS(InfoStatBar, InfoRow);
+    PL_DECLARE_CLASS(InfoStatBar, InfoRow);
 
 public:
     void changeNumber(double value, double max, std::string_view suffix = {});
@@ -37,7 +37,7 @@ private:
 
 /// The band of the field that a squad can reach.
 class RangeBarMinMax : public InfoRow {
-    PL_CLASS(RangeBarMinMax, InfoRow);
+    PL_DECLARE_CLASS(RangeBarMinMax, InfoRow);
 
 public:
     void changeNumber(int near, int far, int max);

@@ -2,6 +2,8 @@
 
 #include "gui/LevelResults.h"
 
+PL_DEFINE_CLASS(LevelDescription);
+
 namespace {
 
 /// From the screen's top right corner, while only the tab shows.

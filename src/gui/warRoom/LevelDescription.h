@@ -5,7 +5,7 @@
 /// The coming level with its goals, the player's best results and the medals won. It hangs off the right edge of the
 /// screen, and its tab slides it in and out.
 class LevelDescription : public WarRoomWidget {
-    PL_CLASS(LevelDescription, WarRoomWidget);
+    PL_DECLARE_CLASS(LevelDescription, WarRoomWidget);
 
 private:
     void onCreate() override;

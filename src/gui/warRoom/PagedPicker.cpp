@@ -2,6 +2,8 @@
 
 #include "gui/warRoom/Pageination.h"
 
+PL_DEFINE_CLASS(PagedPicker);
+
 namespace {
 constexpr Widget::Point dotsCentre{570, 1114};
 constexpr double dotPitch = 54;

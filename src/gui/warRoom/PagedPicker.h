@@ -9,7 +9,7 @@ class Pageination;
 /// What the squad picker and the fortress picker share: pages of cards, with arrows to turn them and a dot for each.
 /// The cards and the info pane are its children, and are shown and hidden with it.
 class PagedPicker : public WarRoomWidget {
-    PL_CLASS(PagedPicker, WarRoomWidget);
+    PL_DECLARE_CLASS(PagedPicker, WarRoomWidget);
 
 public:
     void pageLeft() { turnTo(currentPage_ - 1); }

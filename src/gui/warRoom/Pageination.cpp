@@ -1,5 +1,7 @@
 #include "gui/warRoom/Pageination.h"
 
+PL_DEFINE_CLASS(Pageination);
+
 namespace {
 constexpr Widget::Point leftArrow{12, 710};
 constexpr Widget::Point rightArrow{1016, 710};

@@ -6,7 +6,7 @@
 
 /// The arrows on either side of a picker's cards.
 class Pageination : public WarRoomWidget {
-    PL_CLASS(Pageination, WarRoomWidget);
+    PL_DECLARE_CLASS(Pageination, WarRoomWidget);
 
 public:
     using Callback = std::function<void()>;

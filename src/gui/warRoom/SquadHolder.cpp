@@ -1,5 +1,7 @@
 #include "gui/warRoom/SquadHolder.h"
 
+PL_DEFINE_CLASS(SquadHolder);
+
 void SquadHolder::bindPress(lmShapeNode& area, plName name, int index)
 {
     area.attach(*root().input);

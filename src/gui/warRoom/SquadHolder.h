@@ -5,7 +5,7 @@
 /// A card or a socket: it holds a squad or none, and answers the press rather than the release, since that may be the
 /// start of a drag.
 class SquadHolder : public WarRoomWidget {
-    PL_CLASS(SquadHolder, WarRoomWidget);
+    PL_DECLARE_CLASS(SquadHolder, WarRoomWidget);
 
 public:
     int squadID() const { return squadID_; }

@@ -3,6 +3,8 @@
 #include "gui/warRoom/AbilityInfoPane.h"
 #include "gui/warRoom/InfoStatBar.h"
 
+PL_DEFINE_CLASS(SquadInfoPane);
+
 namespace {
 
 constexpr Widget::Point pictureFrame{16, 10};

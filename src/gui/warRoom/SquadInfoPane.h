@@ -10,7 +10,7 @@ class RangeBarMinMax;
 
 /// Describes the selected squad. Its Recruit button buys the squad, and after that its further units.
 class SquadInfoPane : public InfoPane {
-    PL_CLASS(SquadInfoPane, InfoPane);
+    PL_DECLARE_CLASS(SquadInfoPane, InfoPane);
 
 public:
     /// Does nothing while the pane is hidden.

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+PL_DEFINE_CLASS(SquadSelector);
+
 namespace {
 constexpr Widget::Rect titleBox{130, 550, 880, 120};
 }

@@ -10,7 +10,7 @@ class WarRoomUnitNode;
 
 /// Lists the squads as cards, those that the player owns first. Its info pane describes the selected one.
 class SquadSelector : public PagedPicker {
-    PL_CLASS(SquadSelector, PagedPicker);
+    PL_DECLARE_CLASS(SquadSelector, PagedPicker);
 
 public:
     /// The filter is "all" or a category. "locks" keeps the filter and says whether locked squads are listed too.

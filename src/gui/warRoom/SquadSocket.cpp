@@ -3,6 +3,8 @@
 #include "gui/LowerBarPlacementGuide.h"
 #include "gui/warRoom/DragSquadNode.h"
 
+PL_DEFINE_CLASS(SquadSocket);
+
 namespace {
 constexpr Widget::Point gateCentre{0, -4};
 }

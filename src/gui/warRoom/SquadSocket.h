@@ -5,7 +5,7 @@
 /// One of the equipped fortress's battle positions. It takes squads of one category, and every change to what it holds
 /// goes to the profile at once.
 class SquadSocket : public SquadHolder {
-    PL_CLASS(SquadSocket, SquadHolder);
+    PL_DECLARE_CLASS(SquadSocket, SquadHolder);
 
 public:
     void setup(int index);

@@ -2,6 +2,8 @@
 
 #include "gui/warRoom/SquadSocket.h"
 
+PL_DEFINE_CLASS(SquadsBar);
+
 namespace {
 constexpr Widget::Point pointsCentre{1350, 1280};
 constexpr double hintX = 80;

@@ -6,7 +6,7 @@
 
 /// The war room's footer: the sockets of the equipped fortress, and the command points that the level starts with.
 class SquadsBar : public WarRoomWidget {
-    PL_CLASS(SquadsBar, WarRoomWidget);
+    PL_DECLARE_CLASS(SquadsBar, WarRoomWidget);
 
 private:
     void onCreate() override;

@@ -2,6 +2,8 @@
 
 #include "gui/warRoom/CastleSelector.h"
 
+PL_DEFINE_CLASS(WarRoomCastleNode);
+
 namespace {
 constexpr int columns = 4;
 constexpr Widget::Point firstCard{120, 610};

@@ -4,7 +4,7 @@
 
 /// One card of the fortress picker, which creates it.
 class WarRoomCastleNode : public WarRoomWidget {
-    PL_CLASS(WarRoomCastleNode, WarRoomWidget);
+    PL_DECLARE_CLASS(WarRoomCastleNode, WarRoomWidget);
 
 public:
     void setup(int index);

@@ -3,6 +3,8 @@
 #include "core/profile/Profile.h"
 #include "lumaform/textures/lmGpuTextureLibrary.h"
 
+PL_DEFINE_CLASS(WarRoomCreature);
+
 namespace {
 constexpr platform::Color silhouetteTint = 0;
 constexpr double silhouetteAlpha = 0.85;

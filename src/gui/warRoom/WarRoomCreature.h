@@ -5,7 +5,7 @@
 
 /// The drake at rest, trying on the fortress that the player is looking at.
 class WarRoomCreature : public BurdenDrake {
-    PL_CLASS(WarRoomCreature, BurdenDrake);
+    PL_DECLARE_CLASS(WarRoomCreature, BurdenDrake);
 
 private:
     void onCreate() override;

@@ -2,6 +2,8 @@
 
 #include "core/data/CastleData.h"
 
+PL_DEFINE_CLASS(WarRoomHealth);
+
 namespace {
 constexpr platform::Color black = 0x000000;
 }

@@ -5,7 +5,7 @@
 
 /// The health of the fortress that the war room has on display.
 class WarRoomHealth : public HealthPanel {
-    PL_CLASS(WarRoomHealth, HealthPanel);
+    PL_DECLARE_CLASS(WarRoomHealth, HealthPanel);
 
 private:
     void onCreate() override;

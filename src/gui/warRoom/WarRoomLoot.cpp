@@ -2,6 +2,8 @@
 
 #include "game/utils/NumberUtils.h"
 
+PL_DEFINE_CLASS(WarRoomLoot);
+
 namespace {
 
 // From the screen's top right corner.

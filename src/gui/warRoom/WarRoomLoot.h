@@ -4,7 +4,7 @@
 
 /// The player's loot and medals, in the top right corner.
 class WarRoomLoot : public WarRoomWidget {
-    PL_CLASS(WarRoomLoot, WarRoomWidget);
+    PL_DECLARE_CLASS(WarRoomLoot, WarRoomWidget);
 
 public:
     void setLootDisplay(int loot);

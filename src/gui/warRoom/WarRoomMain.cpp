@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+PL_DEFINE_CLASS(WarRoomMain);
+
 struct WarRoomMain::TabLayout {
     plName state;
     plName binding;

@@ -10,7 +10,7 @@ class SquadSelector;
 /// The body of the war room: its panels, the squad pane and the fortress pane, and the column of tabs that switches
 /// between the two and filters them. Every tab stands for a state, and shows whether that state is current.
 class WarRoomMain : public WarRoomWidget {
-    PL_CLASS(WarRoomMain, WarRoomWidget);
+    PL_DECLARE_CLASS(WarRoomMain, WarRoomWidget);
 
 public:
     struct TabLayout;

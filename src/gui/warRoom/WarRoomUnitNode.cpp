@@ -2,6 +2,8 @@
 
 #include "gui/warRoom/DragSquadNode.h"
 
+PL_DEFINE_CLASS(WarRoomUnitNode);
+
 namespace {
 constexpr int columns = 5;
 constexpr Widget::Point firstCard{130, 630};

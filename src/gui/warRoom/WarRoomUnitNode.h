@@ -4,7 +4,7 @@
 
 /// One card of the squad picker. A press selects its squad, and may go on to drag it to a socket.
 class WarRoomUnitNode : public SquadHolder {
-    PL_CLASS(WarRoomUnitNode, SquadHolder);
+    PL_DECLARE_CLASS(WarRoomUnitNode, SquadHolder);
 
 public:
     void setup(int index);

@@ -4,6 +4,8 @@
 #include "core/profile/Profile.h"
 #include "lumaform/plSceneT.h"
 
+PL_DEFINE_CLASS(WarRoomVictoryFlag);
+
 namespace {
 constexpr platform::Point flagPlace{917, 501};
 constexpr platform::Point buildingPlace{907, 505};

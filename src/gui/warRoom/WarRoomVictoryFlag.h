@@ -4,7 +4,7 @@
 
 /// The building that was taken in the level before, flying the player's flag.
 class WarRoomVictoryFlag : public plElement {
-    PL_CLASS(WarRoomVictoryFlag, plElement);
+    PL_DECLARE_CLASS(WarRoomVictoryFlag, plElement);
 
 private:
     void onCreate() override;

@@ -1,5 +1,7 @@
 #include "gui/warRoom/WarRoomWidget.h"
 
+PL_DEFINE_CLASS(WarRoomWidget);
+
 std::string WarRoomWidget::percentage(double fraction)
 {
     return pl::toText(pl::roundHalfUp(fraction * 100)) + "%";

@@ -9,7 +9,7 @@
 /// The base of the war room's pieces. Each builds itself inside `root`, which is on the screen while the piece is
 /// shown.
 class WarRoomWidget : public Widget {
-    PL_CLASS(WarRoomWidget, Widget);
+    PL_DECLARE_CLASS(WarRoomWidget, Widget);
 
 protected:
     static constexpr std::string_view piecesAtlas = "warRoomPieces";
