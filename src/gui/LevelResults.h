@@ -1,18 +1,34 @@
 #pragma once
 
+#include "core/ui/Widget.h"
+
 #include <array>
-#include <string>
-#include <string_view>
 
-/// How the player's best attempt at a level compares with one of its goals.
-struct LevelResult {
-    std::string_view caption;
-    /// "14/50".
-    std::string bestAndGoal;
-    /// A frame of the atlas "symbols".
-    std::string_view medal;
-    bool medalWon = false;
+/// Three rows that set the player's best kills, loot and time in a level against its goals, beside the medals won.
+class LevelResults : public Widget {
+    PL_DECLARE_CLASS(LevelResults, Widget);
+
+public:
+    struct Layout {
+        /// Of the first row. The others, and then the legend, follow without a gap.
+        Rect figuresBox;
+        double captionsX;
+        double points;
+        /// The top-left corner of the three together.
+        Point medals;
+    };
+
+    LevelResults& setup(lmGpuSceneNode& sheet, const Layout& layout);
+    void describe(std::string_view mapId, std::string_view levelId);
+    void hideMedals();
+
+private:
+    struct Row {
+        lmGpuTextNode* figures = nullptr;
+        lmGpuSceneNode* medal = nullptr;
+
+        void show(std::string (*spell)(double), int best, std::optional<int> goal, bool medalWon) const;
+    };
+
+    std::array<Row, 3> rows_;
 };
-
-/// Kills, loot and time, of the current profile.
-std::array<LevelResult, 3> levelResults(std::string_view mapId, std::string_view levelId);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "lumaform/textures/lmGpuTextureLibrary.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
-#include <array>
 
 /// A player without tutorials, and ways to tell what the map room shows.
 class MapRoomTest : public GameInputTest {
@@ -15,8 +13,7 @@ protected:
     void start()
     {
         bootWithProfile(device());
-        listener_ = game->host().audio().started.connect(
-            [this](const platform::Sound& sound) { sounds_.emplace_back(sound.name()); });
+        recordSounds();
     }
 
     static Profile& profile() { return *Profile::current(); }
@@ -25,26 +22,9 @@ protected:
     /// The sounds that pressing the control makes.
     std::vector<std::string> soundsOf(std::string_view control)
     {
-        sounds_.clear();
+        sounds.clear();
         press(control);
-        return sounds_;
-    }
-
-    /// The pictures on screen that show the frame.
-    static std::vector<lmGpuImageNode*> pictures(std::string_view atlas, std::string_view frameName)
-    {
-        const platform::TextureFrame& frame = *lmGpuTextureLibrary::getTextureAtlas(atlas)->find(frameName);
-        std::vector<lmGpuImageNode*> found;
-        for (const plClass* kind :
-             std::array<const plClass*, 2>{&lmGpuSpriteNode::Class, &lmGpuAnimatedSpriteNode::Class}) {
-            for (plObject* object : plFactory::lookupType(*kind)) {
-                auto& node = static_cast<lmGpuImageNode&>(*object);
-                const platform::TextureFrame& drawn = node.image().frame();
-                if (onScreen(node) && drawn.texture() == frame.texture() && drawn.region() == frame.region())
-                    found.push_back(&node);
-            }
-        }
-        return found;
+        return sounds;
     }
 
     /// Which arrows can be pressed and how many dots there are, the lit one a star: "<.*.>".
@@ -68,8 +48,4 @@ protected:
         ADD_FAILURE() << "no control by the name of " << name;
         return {};
     }
-
-private:
-    std::vector<std::string> sounds_;
-    platform::Subscription listener_;
 };

@@ -136,6 +136,16 @@ TEST_F(BattleScreens, EachUnlockGetsACardInTurnWithOrWithoutItsPicture)
     EXPECT_FALSE(lmGpuTextureLibrary::isLoaded("castle_sandhold"));
 }
 
+TEST_F(BattleScreens, AnUnlockWhosePictureNeverArrivesDoesNotKeepTheCurtainDown)
+{
+    lmGpuTextureLibrary::addTextureAtlasPath("no_such_file", "nowhere");
+    fight("2", msg::GameWin);
+    awaitScreen("Victory");
+    EXPECT_THAT(texts(), Contains("Lost Squad"));
+    EXPECT_THAT(pictures("squadMissing", "missing_on"), SizeIs(1));
+    EXPECT_THAT(pl::takeFaults(), AllOf(Not(IsEmpty()), Each(HasSubstr("no_such_file"))));
+}
+
 TEST_F(BattleScreens, ACardThatClosesUnderTheFallingCurtainDoesNotBringTheArrowsBack)
 {
     fight("2", msg::GameWin);

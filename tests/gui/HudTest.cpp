@@ -46,8 +46,7 @@ protected:
     {
         prepare(options);
         goTo(screenId::PlayLoader);
-        listening_ = game->host().audio().started.connect(
-            [this](const platform::Sound& sound) { sounds.emplace_back(sound.name()); });
+        recordSounds();
     }
 
     /// The n-th widget of a class.
@@ -81,11 +80,6 @@ protected:
     }
 
     static bool paused() { return plGlobalsT::isTrue(key::pausePlay); }
-
-    std::vector<std::string> sounds;
-
-private:
-    platform::Subscription listening_;
 };
 
 TEST_F(Hud, ReadoutsFollowKillsLootAndHealth)

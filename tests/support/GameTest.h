@@ -5,12 +5,14 @@
 #include "core/profile/Profile.h"
 #include "drive/Driver.h"
 #include "lumaform/plSceneT.h"
+#include "lumaform/textures/lmGpuTextureLibrary.h"
 #include "platform/TemporaryFolder.h"
 #include "playloom/pl.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 /// The whole game with its real art and data, without a display and with saves of its own. Any `pl::fault` that the
@@ -101,10 +103,34 @@ protected:
         return shown;
     }
 
+    /// The pictures on screen that show the frame.
+    static std::vector<lmGpuImageNode*> pictures(std::string_view atlas, std::string_view frameName)
+    {
+        const platform::TextureFrame& frame = *lmGpuTextureLibrary::getTextureAtlas(atlas)->find(frameName);
+        std::vector<lmGpuImageNode*> found;
+        for (const plClass* kind : std::array<const plClass*, 2>{&lmGpuSpriteNode::Class, &lmGpuAnimatedSpriteNode::Class}) {
+            for (plObject* object : plFactory::lookupType(*kind)) {
+                auto& node = static_cast<lmGpuImageNode&>(*object);
+                const platform::TextureFrame& drawn = node.image().frame();
+                if (onScreen(node) && drawn.texture() == frame.texture() && drawn.region() == frame.region())
+                    found.push_back(&node);
+            }
+        }
+        return found;
+    }
+
+    /// Adds each sound that starts to `sounds`, until the next launch.
+    void recordSounds()
+    {
+        recording_ = game->host().audio().started.connect(
+            [this](const platform::Sound& sound) { sounds.emplace_back(sound.name()); });
+    }
+
     void TearDown() override { endGame(); }
 
     platform::TemporaryFolder saves;
     std::optional<drive::Driver> game;
+    std::vector<std::string> sounds;
 
 private:
     void endGame()
@@ -112,6 +138,8 @@ private:
         EXPECT_THAT(pl::takeFaults(), testing::IsEmpty());
         game.reset();
     }
+
+    platform::Subscription recording_;
 };
 
 /// A `GameTest` that runs once by mouse and once by touch: `PLAYED_BY_MOUSE_AND_BY_TOUCH(Suite);`.

@@ -15,6 +15,11 @@ std::string formatNumber(double number)
     return fmt::format("{}{}", number < 0 ? "-" : "", fmt::group_digits(magnitude));
 }
 
+std::string formatPercentage(double fraction)
+{
+    return fmt::format("{}%", pl::toWhole(pl::roundHalfUp(fraction * 100)));
+}
+
 std::string secondsToString(double seconds)
 {
     const double whole = std::floor(seconds);

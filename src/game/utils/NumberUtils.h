@@ -8,6 +8,9 @@ namespace NumberUtils {
 /// "1,235" for 1234.2: thousands are separated, and fractions round away from zero.
 std::string formatNumber(double number);
 
+/// "13%" for 0.125.
+std::string formatPercentage(double fraction);
+
 /// "1:01" for 61.5.
 std::string secondsToString(double seconds);
 std::string msecondsToString(double milliseconds);

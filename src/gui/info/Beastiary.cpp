@@ -2,7 +2,7 @@
 
 #include "gui/info/BeastiaryInfoPop.h"
 #include "gui/info/BeastiarySelector.h"
-#include "gui/maproom/PageTurner.h"
+#include "gui/PageTurner.h"
 #include "gui/maproom/TopOffset.h"
 
 PL_DEFINE_CLASS(Beastiary);
@@ -15,25 +15,14 @@ constexpr Widget::Point panelCorner{150, 190};
 constexpr double flowStartX = 230;
 constexpr double flowGap = 20;
 
-class BeastiaryPagination : public PageTurner {
-    PL_CLASS(BeastiaryPagination, PageTurner);
-
-    void onCreate() override
-    {
-        buildArrows(
-            {.leftArrow = {28, 424}, .rightArrow = {1910, 424}, .hitSize = {100, 350}, .arrowLayer = layer::hs_gui});
-    }
-};
-
 } // namespace
 
 void Beastiary::onCreate()
 {
     listen();
-    page_ = &gob<BeastiaryPagination>("page");
-    page_->maxPages = BeastData::pageCount();
+    page_ = &create(BeastiaryPagination);
     page_->setupArrowCallbacks([this] { changePage(); }, [this] { changePage(); });
-    page_->initialize();
+    page_->initialize(BeastData::pageCount());
 
     panel_ = &picture("beastiary", "pannel_full").at(panelCorner.x, panelCorner.y);
     topOffset::apply(*panel_);
@@ -57,7 +46,7 @@ void Beastiary::changePage()
 {
     clearPage();
     double flowX = flowStartX;
-    for (const BeastData& beast : BeastData::onPage(page_->currentPage)) {
+    for (const BeastData& beast : BeastData::onPage(page_->currentPage())) {
         auto& icon = create<BeastiarySelector>();
         if (const auto place = beast.iconPlace()) {
             icon.setupFromXMLPos(beast, *place);

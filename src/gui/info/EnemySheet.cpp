@@ -1,5 +1,7 @@
 #include "gui/info/EnemySheet.h"
 
+#include "gui/StatBar.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -45,14 +47,6 @@ constexpr struct {
 };
 /// A damage multiplier has to exceed this to be worth showing.
 constexpr double ordinaryWeakness = 0.5;
-
-/// Even a value of 0 shows a sliver.
-double barFrame(int value, int most)
-{
-    if (most == 0)
-        return value > 0 ? fullBarFrame : 0;
-    return std::clamp(pl::roundHalfUp(static_cast<double>(value) / most * 100) + 1, 0.0, fullBarFrame);
-}
 
 } // namespace
 
@@ -122,7 +116,7 @@ void EnemySheet::buildBars(const EnemyData& enemy, bool known)
         text(known ? style_.figure(value) : "??", figureBox, figureLettering).attach(row);
 
         auto& bar = looks("Popup", {{"bar", "Stats_bar"}}).smooth().at(barCorner.x, barCorner.y).attach(row);
-        bar.gotoAndStop("bar", barFrame(value, pl::toWhole(stat.most)));
+        bar.gotoAndStop("bar", std::clamp(statBarFrame(value, pl::toWhole(stat.most)), 0.0, fullBarFrame));
     }
 }
 

@@ -6,7 +6,7 @@
 /// What a card says about an enemy, in battle and in the bestiary alike: its portrait, name and description, four
 /// bars, its armour and its weaknesses. The card brings the parchment and the buttons.
 ///
-///     sheet_ = &create<EnemySheet>().setup(face(), {.titleTop = -268, .figure = NumberUtils::formatNumber});
+///     sheet_ = &create<EnemySheet>().setup(face(), {.titleTop = -270, .figure = NumberUtils::formatNumber});
 ///     sheet_->describe("DartGoblin_Standard");
 class EnemySheet : public Widget {
     PL_DECLARE_CLASS(EnemySheet, Widget);

@@ -3,7 +3,7 @@
 #include "core/ui/Widget.h"
 #include "gui/maproom/Messages.h"
 
-#include <vector>
+class LevelResults;
 
 /// The parchment beside the map, which describes the selected level with the player's best results. It also makes a
 /// playable level the current one, and tells the navigation bar whether the way to the war room is open.
@@ -11,21 +11,15 @@ class MapLevelInfoController : public Widget {
     PL_DECLARE_CLASS(MapLevelInfoController, Widget);
 
 private:
-    struct Row {
-        lmGpuTextNode* figures;
-        lmGpuSceneNode* medal;
-    };
-
     void onCreate() override;
     void onShow() override { root_->attach(layer::hs_gui_front); }
     void onHide() override;
     PL_METHOD(void, onLevelNodeSelected)(std::string_view levelID, std::string_view mapID);
 
-    void buildRows();
     void describe(std::string_view mapID, std::string_view levelID);
 
     lmGpuSceneNode* root_ = nullptr;
     lmGpuTextNode* title_ = nullptr;
     lmGpuTextNode* description_ = nullptr;
-    std::vector<Row> rows_;
+    LevelResults* results_ = nullptr;
 };

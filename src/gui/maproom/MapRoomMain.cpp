@@ -3,25 +3,13 @@
 #include "core/profile/Profile.h"
 #include "gui/maproom/MapLevelInfoController.h"
 #include "gui/maproom/MapNodeController.h"
-#include "gui/maproom/PageTurner.h"
+#include "gui/PageTurner.h"
 
 #include <algorithm>
 
 PL_DEFINE_CLASS(MapRoomMain);
 
 namespace {
-
-class MapPagination : public PageTurner {
-    PL_CLASS(MapPagination, PageTurner);
-
-    void onCreate() override
-    {
-        buildArrows({.leftArrow = {32, 428},
-                     .rightArrow = {1910, 428},
-                     .hitSize = {101, 324},
-                     .arrowLayer = layer::hs_gui_front});
-    }
-};
 
 bool hasJustFinishedMap(Profile& profile)
 {
@@ -39,11 +27,9 @@ void MapRoomMain::onCreate()
 
     mapController_ = &gob<MapNodeController>("mapController");
     mapInfo_ = &gob<MapLevelInfoController>("mapInfo");
-    pages_ = &create<MapPagination>();
-    pages_->maxPages = static_cast<int>(mIDs_.size());
-    pages_->currentPage = chooseStartingPage();
+    pages_ = &create(MapPagination);
     pages_->setupArrowCallbacks([this] { showPage(); }, [this] { showPage(); });
-    pages_->initialize();
+    pages_->initialize(static_cast<int>(mIDs_.size()), chooseStartingPage());
 }
 
 int MapRoomMain::chooseStartingPage() const
@@ -79,5 +65,5 @@ void MapRoomMain::onHide()
 void MapRoomMain::showPage()
 {
     if (!mIDs_.empty())
-        mapController_->selectMap(mIDs_[pages_->currentPage]);
+        mapController_->selectMap(mIDs_[pages_->currentPage()]);
 }

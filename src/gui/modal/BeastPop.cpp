@@ -9,7 +9,8 @@ namespace {
 
 // From the card's centre.
 constexpr Widget::Point exitCorner{320, -264};
-constexpr double titleTop = -268;
+/// High enough for its descenders to clear the portrait.
+constexpr double titleTop = -270;
 
 } // namespace
 

@@ -12,11 +12,11 @@ PL_DEFINE_CLASS(UnlockPop);
 namespace {
 
 // From the card's centre.
-constexpr auto headerBox = Widget::boxAround({-20, -200}, {600, 100});
-constexpr Widget::Point iconCentre{-290, -10};
+constexpr auto headerBox = Widget::boxAround({-56, -203}, {600, 100});
+constexpr Widget::Point iconCentre{-286, 24};
 constexpr double ringDrop = 4;
-constexpr Widget::Rect titleBox{-170, -110, 550, 100};
-constexpr Widget::Rect descriptionBox{-170, -60, 550, 800};
+constexpr Widget::Rect titleBox{-146, -112, 550, 100};
+constexpr Widget::Rect descriptionBox{-146, -44, 550, 800};
 
 constexpr auto headerLettering = Lettering(60, ink::card).bold().shrinking();
 constexpr auto bodyLettering = Lettering(30, ink::card).left().top();
@@ -46,11 +46,13 @@ std::string_view UnlockPop::atlasOf(const UnlockedItem& item)
 void UnlockPop::setup(const UnlockedItem& item)
 {
     buildCard({.centre = {-10, 790}, .okay = {-140, 248}, .exit = {296, -250}});
+    picture("victory", isSquad(item) ? "unlock_squad" : "unlock_fortress").center().attach(face());
     buildIcon(item);
     if (isSquad(item))
         buildTexts("Squad", squadOf(item).title(), squadOf(item).command().description());
     else
         buildTexts("Fortress", castleOf(item).title(), castleOf(item).description());
+    // Also once it stands still, since few windows show it pixel for pixel.
     scene().whisper(msg::tempSmooth, true);
     open();
 }
@@ -72,14 +74,7 @@ void UnlockPop::buildTexts(std::string_view noun, std::string_view title, std::s
 
 void UnlockPop::interaction(const plInputBinding&, const plInputEvent&)
 {
-    scene().whisper(msg::tempSmooth, true);
     closeFrom(1);
-}
-
-void UnlockPop::onTweenEnd(const plTweenEnd& end)
-{
-    scene().whisper(msg::tempSmooth, false);
-    Super::onTweenEnd(end);
 }
 
 void UnlockPop::onClosed()

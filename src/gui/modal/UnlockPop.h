@@ -17,7 +17,6 @@ public:
 
 private:
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
-    void onTweenEnd(const plTweenEnd& end) override;
     void onClosed() override;
 
     void buildIcon(const UnlockedItem& item);

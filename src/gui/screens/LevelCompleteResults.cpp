@@ -64,7 +64,7 @@ std::string outOf(std::string_view result, std::string_view goal)
 
 std::string withPercentage(std::string_view label, double share)
 {
-    return fmt::format("{} ({}%)", label, pl::toWhole(pl::roundHalfUp(share * 100)));
+    return fmt::format("{} ({})", label, NumberUtils::formatPercentage(share));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void setCurrent(const Control& tab, bool current)
 
 void MapRoom::onCreate()
 {
-    tutorials_.load();
+    loadTutorials();
     loadGroup("maproom");
     topOffset::measure();
 }
@@ -69,12 +69,6 @@ void MapRoom::buildTabs()
 void MapRoom::onSceneResize()
 {
     topOffset::measure();
-}
-
-void MapRoom::onTutorialStepComplete(std::string_view queue)
-{
-    if (tutorials_.contains(queue))
-        tutorials_.advance();
 }
 
 void MapRoom::interaction(const plInputBinding& binding, const plInputEvent&)

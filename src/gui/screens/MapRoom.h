@@ -1,28 +1,26 @@
 #pragma once
 
-#include "core/flow/Screen.h"
-#include "core/tutorial/Messages.h"
 #include "gui/Messages.h"
-#include "gui/screens/TutorialQueues.h"
+#include "gui/screens/TutorialScreen.h"
 
 class InfoWindow;
 class MapRoomWindow;
 
 /// The table at which the player chooses the next battle. One tab lays the campaign's maps on it, the other the
 /// bestiary.
-class MapRoom : public Screen {
-    PL_DECLARE_CLASS(MapRoom, Screen);
+class MapRoom : public TutorialScreen {
+    PL_DECLARE_CLASS(MapRoom, TutorialScreen);
+
+public:
+    MapRoom() : TutorialScreen({"maproom"}) {}
 
 private:
     void onCreate() override;
     void build() override;
     void buildTable();
     void buildTabs();
-    void onRelease() override { shout(msg::UnloadTutorial); }
 
     PL_METHOD(void, onSceneResize)();
-    PL_METHOD(void, onLoadScreenDone)() { tutorials_.restart(); }
-    PL_METHOD(void, onTutorialStepComplete)(std::string_view queue);
     PL_METHOD(void, onScreenButtonClicked)(plName button) { alert(button); }
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
 
@@ -31,7 +29,6 @@ private:
     PL_METHOD(void, $beastiary_onEnter)();
     PL_METHOD(void, $beastiary_onExit)();
 
-    const TutorialQueues tutorials_{{"maproom"}};
     Control mapTab_;
     Control beastiaryTab_;
     MapRoomWindow* mapWindow_ = nullptr;

@@ -18,16 +18,14 @@ void completeOnboardingStep(std::string_view step)
 void Play::onLoadScreenDone()
 {
     shout(msg::StartPlay);
-    tutorials_.restart();
+    Super::onLoadScreenDone();
 }
 
-void Play::onTutorialStepComplete(std::string_view queue, std::string_view, std::string_view, bool skippedForever)
+void Play::onTutorialStepComplete(std::string_view queue, std::string_view tutorialId, std::string_view step, bool skippedForever)
 {
-    if (!tutorials_.contains(queue))
-        return;
-    if (skippedForever && onboarding::isCurrentLevel())
+    if (skippedForever && hosts(queue) && onboarding::isCurrentLevel())
         Profile::current()->finalizeProfile();
-    tutorials_.advance();
+    Super::onTutorialStepComplete(queue, tutorialId, step, skippedForever);
 }
 
 void Play::onSquadSelected(int squadId)

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "core/flow/Screen.h"
 #include "gui/Messages.h"
-#include "gui/screens/TutorialQueues.h"
+#include "gui/screens/TutorialScreen.h"
 
 /// The screen during a battle, which draws nothing itself. It starts the battle when the curtain has risen, tells the
 /// first tutorial what the player has done, and turns the battle's end into loot and the next screen.
-class Play : public Screen {
-    PL_DECLARE_CLASS(Play, Screen);
+class Play : public TutorialScreen {
+    PL_DECLARE_CLASS(Play, TutorialScreen);
+
+public:
+    Play() : TutorialScreen(queuesOfCurrentLevel("play")) {}
 
 private:
     void onCreate() override { shout(msg::ScreenLoaded); }
-    void onRelease() override { shout(msg::UnloadTutorial); }
-    PL_METHOD(void, onLoadScreenDone)();
+    void onLoadScreenDone() override;
     /// For sounds that outlive the projectile that makes them.
     PL_METHOD(void, onLevelSoundPlay)(plName id, bool loop, plName on) { sound().play(id, loop, on); }
 
-    PL_METHOD(void, onAttemptTutorials)() { tutorials_.advance(); }
-    PL_METHOD(void, onTutorialStepComplete)
-    (std::string_view queue, std::string_view tutorialId, std::string_view step, bool skippedForever);
+    PL_METHOD(void, onAttemptTutorials)() { attemptTutorials(); }
+    void onTutorialStepComplete(std::string_view queue, std::string_view tutorialId, std::string_view step, bool skippedForever) override;
     PL_METHOD(void, onSquadSelected)(int squadId);
     PL_METHOD(void, onSquadEnabled)(Squad& squad);
     PL_METHOD(void, onSquadDisabled)(Squad& squad);
@@ -30,5 +30,4 @@ private:
     PL_METHOD(void, onRestartGame)() { alert("restart"); }
     void endBattle(const plMessage<void()>& storeLoot, plName word);
 
-    const TutorialQueues tutorials_ = TutorialQueues::ofCurrentLevel("play");
 };

@@ -1,13 +1,13 @@
 #include "gui/screens/PlayLoader.h"
 
-#include "gui/screens/TutorialQueues.h"
+#include "gui/screens/TutorialScreen.h"
 
 PL_DEFINE_CLASS(PlayLoader);
 
 void PlayLoader::onCreate()
 {
     lmGpuTextureLibrary::loadTextureGroup("play");
-    TutorialQueues::ofCurrentLevel("play").load();
+    TutorialScreen::loadTutorials(TutorialScreen::queuesOfCurrentLevel("play"));
     lmGpuTextureLibrary::reportOnComplete("playTextures");
 }
 

@@ -23,7 +23,7 @@ void WarRoom::onCreate()
 
 void WarRoom::onBackgroundSetup()
 {
-    tutorials_.load();
+    loadTutorials();
     loadGroup("warroom");
 }
 
@@ -40,15 +40,9 @@ void WarRoom::build()
     shout(msg::ScreenLoaded);
 }
 
-void WarRoom::onTutorialStepComplete(std::string_view queue)
-{
-    if (tutorials_.contains(queue))
-        tutorials_.advance();
-}
-
 void WarRoom::onTutorialStepTrigger(std::string_view queue, std::string_view tutorialId, std::string_view step)
 {
-    if (!tutorials_.contains(queue) || tutorialId != tutorial)
+    if (!hosts(queue) || tutorialId != tutorial)
         return;
     Profile& profile = *Profile::current();
     const bool asksToBuy = step == "selectSpear" || step == "purchaseSpear";

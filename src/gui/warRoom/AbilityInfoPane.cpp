@@ -1,5 +1,7 @@
 #include "gui/warRoom/AbilityInfoPane.h"
 
+#include "game/utils/NumberUtils.h"
+
 PL_DEFINE_CLASS(AbilityInfoPane);
 
 namespace {
@@ -20,7 +22,7 @@ void AbilityInfoPane::setup(int squadID)
 {
     const SquadData squad = profile().squadXML(squadID);
     const CommandData command = squad.command();
-    share_->setText(percentage(squad.upkeep()));
+    share_->setText(NumberUtils::formatPercentage(squad.upkeep()));
     targeting_->setText(squad.passive() ? "Auto Targeting" : "Manual Targeting");
     description_->setText(command.description());
 

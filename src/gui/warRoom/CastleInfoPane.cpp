@@ -1,6 +1,7 @@
 #include "gui/warRoom/CastleInfoPane.h"
 
 #include "gui/warRoom/InfoStatBar.h"
+#include "game/utils/NumberUtils.h"
 
 PL_DEFINE_CLASS(CastleInfoPane);
 
@@ -38,8 +39,8 @@ void CastleInfoPane::setup(const CastleData& castle)
     title_->setText(castle.title());
     description_->setText(castle.description());
     health_->changeNumber(castle.health(), CastleData::maxCastleHP());
-    repair_->setText(percentage(castle.repair()));
-    upkeep_->setText(percentage(castle.upkeep()));
+    repair_->setText(NumberUtils::formatPercentage(castle.repair()));
+    upkeep_->setText(NumberUtils::formatPercentage(castle.upkeep()));
     showPositions();
     showOwnership();
     shout(msg::SetCastle, castle.id());

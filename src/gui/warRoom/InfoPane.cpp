@@ -95,7 +95,6 @@ void InfoPane::onShow()
     Super::onShow();
     for (const auto& [overlay, layerName] : overlays_)
         overlay->attach(layerName);
-    whisper(msg::show);
 }
 
 void InfoPane::onHide()
@@ -103,5 +102,4 @@ void InfoPane::onHide()
     Super::onHide();
     for (const auto& [overlay, layerName] : overlays_)
         overlay->detach();
-    whisper(msg::hide);
 }

@@ -1,6 +1,7 @@
 #include "gui/warRoom/InfoStatBar.h"
 
 #include "game/utils/NumberUtils.h"
+#include "gui/StatBar.h"
 
 PL_DEFINE_CLASS(InfoRow);
 PL_DEFINE_CLASS(InfoStatBar);
@@ -30,10 +31,7 @@ lmGpuAnimatedSpriteNode& InfoRow::bar(std::string_view frames)
 
 void InfoRow::fill(lmGpuAnimatedSpriteNode& bar, double value, double max)
 {
-    if (max == 0)
-        bar.gotoAndStop("bar", value > 0 ? bar.totalFrames() : 0);
-    else
-        bar.gotoAndStop("bar", pl::roundHalfUp(value / max * 100) + 1);
+    bar.gotoAndStop("bar", statBarFrame(value, max));
 }
 
 void InfoStatBar::changeNumber(double value, double max, std::string_view suffix)

@@ -16,13 +16,8 @@ constexpr Widget::Size tabSize{160, 170};
 constexpr Widget::Point arrowCentre{84, 112};
 constexpr Widget::Rect titleBox{210, 48, 540, 120};
 constexpr Widget::Rect descriptionBox{210, 124, 540, 400};
-constexpr Widget::Rect legendBox{590, 588, 200, 40};
-constexpr double captionsX = 490;
-constexpr double valuesX = 590;
-constexpr double valuesWidth = 190;
-constexpr double firstRowY = 456;
-constexpr double rowPitch = 44;
-constexpr Widget::Point medalCorners[] = {{150, 476}, {246, 450}, {344, 460}};
+constexpr LevelResults::Layout resultsLayout{
+    .figuresBox = {590, 450, 190, 42}, .captionsX = 490, .points = 34, .medals = {150, 450}};
 
 } // namespace
 
@@ -41,22 +36,7 @@ void LevelDescription::onCreate()
     const LevelData level = profile().currentLevelXML();
     text(level.title(), titleBox, Lettering(36).bold().left().top()).attach(sheet);
     text(level.description(), descriptionBox, Lettering(30).left().top()).attach(sheet);
-    buildResults(sheet);
-}
-
-void LevelDescription::buildResults(lmGpuSceneNode& sheet)
-{
-    constexpr auto lettering = Lettering(34).left().shrinking();
-    const auto results = levelResults(profile().currentMapID(), profile().currentLevelID());
-    for (int row = 0; const LevelResult& result : results) {
-        const double y = firstRowY + rowPitch * row;
-        text(result.caption, {captionsX, y, valuesX - captionsX, rowPitch}, lettering.bold()).attach(sheet);
-        text(result.bestAndGoal, {valuesX, y, valuesWidth, rowPitch}, lettering).attach(sheet);
-        if (result.medalWon)
-            picture("symbols", result.medal).at(medalCorners[row].x, medalCorners[row].y).attach(sheet);
-        ++row;
-    }
-    text("(best/goal)", legendBox, Lettering(26).left().top()).setAlpha(0.8).attach(sheet);
+    create<LevelResults>().setup(sheet, resultsLayout).describe(profile().currentMapID(), profile().currentLevelID());
 }
 
 void LevelDescription::interaction(const plInputBinding&, const plInputEvent&)

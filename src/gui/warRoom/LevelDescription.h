@@ -9,7 +9,6 @@ class LevelDescription : public WarRoomWidget {
 
 private:
     void onCreate() override;
-    void buildResults(lmGpuSceneNode& sheet);
 
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
     PL_METHOD(void, onTweenEnd)() { panel_.input->setVisible(true); }

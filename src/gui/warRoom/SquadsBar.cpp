@@ -40,7 +40,6 @@ void SquadsBar::onHide()
 {
     Super::onHide();
     commandPoints_->detach();
-    whisper(msg::hide);
 }
 
 void SquadsBar::onCastleEquiped(int castleID)

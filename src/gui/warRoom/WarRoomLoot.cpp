@@ -7,6 +7,7 @@ PL_DEFINE_CLASS(WarRoomLoot);
 namespace {
 
 // From the screen's top right corner.
+constexpr Widget::Point plateCorner{-488, -54};
 constexpr Widget::Point lootIcon{-442, 6};
 constexpr Widget::Rect lootBox{-343, 22, 360, 70};
 constexpr Widget::Point badgesIcon{-423, 92};
@@ -30,6 +31,8 @@ void WarRoomLoot::onCreate()
 {
     listen();
     pin(root().art->attach(layer::gui_farback), Side::right);
+    auto& plate = piece("pannel_loot", plateCorner, "HUDTop");
+    plate.setPivotX(plate.width()).setScaleX(-1);
     piece("currency_loot", lootIcon, "symbols");
     piece("badges_small", badgesIcon, "symbols");
     loot_ = &label("", lootBox, Lettering(60, ink::light).left().top()).setAlpha(figureAlpha);

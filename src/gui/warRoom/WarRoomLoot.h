@@ -2,7 +2,7 @@
 
 #include "gui/warRoom/WarRoomWidget.h"
 
-/// The player's loot and medals, in the top right corner.
+/// The player's loot and medals, on a plate in the top right corner.
 class WarRoomLoot : public WarRoomWidget {
     PL_DECLARE_CLASS(WarRoomLoot, WarRoomWidget);
 
@@ -10,10 +10,8 @@ public:
     void setLootDisplay(int loot);
     void setBadgesDisplay(int badges);
 
-protected:
-    void onCreate() override;
-
 private:
+    void onCreate() override;
     PL_METHOD(void, onLootUpdated)() { setLootDisplay(profile().getLoot()); }
     PL_METHOD(void, onSquadPurchase)() { onLootUpdated(); }
     PL_METHOD(void, onUnitPurchase)() { onLootUpdated(); }

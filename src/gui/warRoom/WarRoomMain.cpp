@@ -60,9 +60,6 @@ constexpr TabLayout squadTabs[] = {
     {"showLocks", "lockTouch", "tab_squad_lock", {1160, 1055}, {1161, 1057, 99, 61}},
 };
 
-/// Mirrored, so this is its top right corner, from the screen's.
-constexpr Widget::Point lootPlate{14, -54};
-
 } // namespace
 
 void WarRoomMain::onCreate()
@@ -82,6 +79,7 @@ void WarRoomMain::onCreate()
     };
     castleTouch_ = paneSwitch("castleTouch", castleTabs[0].hitArea);
     unitsTouch_ = paneSwitch("unitsTouch", squadTabs[0].hitArea);
+    // Before there are children, of which only one picker at a time is to be shown.
     show();
 
     castles_ = &gob<CastleSelector>("CastlesInterface");
@@ -94,9 +92,6 @@ void WarRoomMain::onCreate()
 
 void WarRoomMain::buildPanels()
 {
-    auto& plate = picture("HUDTop", "pannel_loot").setScaleX(-1).at(lootPlate.x, lootPlate.y);
-    pin(plate.attach(layer::gui_farback), Side::right);
-
     picture(panelsAtlas, "pannel_info").attach(layer::gui_farback);
     picture(panelsAtlas, "pannel_inventory_leather").at(0, 556).attach(layer::gui_back);
     picture(panelsAtlas, "pannel_inventory_wood").at(1116, 0).attach(layer::gui_back);

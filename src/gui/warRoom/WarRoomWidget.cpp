@@ -2,11 +2,6 @@
 
 PL_DEFINE_CLASS(WarRoomWidget);
 
-std::string WarRoomWidget::percentage(double fraction)
-{
-    return pl::toText(pl::roundHalfUp(fraction * 100)) + "%";
-}
-
 lmGpuSpriteNode& WarRoomWidget::piece(std::string_view frame, Point place, std::string_view atlas)
 {
     return picture(atlas, frame).at(place.x, place.y).attach(*root_.art);
@@ -64,4 +59,16 @@ lmGpuSpriteNode& WarRoomWidget::squadPicture(int squadID)
 {
     const IconArt art = squadArt(squadID);
     return picture(art.atlas, art.on());
+}
+
+void WarRoomWidget::onShow()
+{
+    root_.attach(layer::gui, layer::input);
+    whisper(msg::show);
+}
+
+void WarRoomWidget::onHide()
+{
+    root_.detach();
+    whisper(msg::hide);
 }

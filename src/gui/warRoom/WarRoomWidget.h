@@ -7,7 +7,7 @@
 #include "gui/warRoom/Messages.h"
 
 /// The base of the war room's pieces. Each builds itself inside `root`, which is on the screen while the piece is
-/// shown.
+/// shown. The pieces that it has created are shown and hidden with it.
 class WarRoomWidget : public Widget {
     PL_DECLARE_CLASS(WarRoomWidget, Widget);
 
@@ -18,8 +18,6 @@ protected:
     /// The war room only exists while a profile is chosen.
     static Profile& profile() { return *Profile::current(); }
 
-    /// "13%" for 0.125.
-    static std::string percentage(double fraction);
 
     const Control& root() const { return root_; }
 
@@ -48,8 +46,8 @@ protected:
     }
 
     void onPreCreate() override { root_ = pane(); }
-    void onShow() override { root_.attach(layer::gui, layer::input); }
-    void onHide() override { root_.detach(); }
+    void onShow() override;
+    void onHide() override;
 
 private:
     Control root_;

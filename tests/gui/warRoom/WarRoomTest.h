@@ -20,8 +20,7 @@ protected:
     {
         bootWithProfile(device()).selectLevel("0", "2");
         profile().setSkipTutorial(false);
-        sounds_ = game->host().audio().started.connect(
-            [this](const platform::Sound& sound) { sounds.emplace_back(sound.name()); });
+        recordSounds();
     }
 
     static Profile& profile() { return *Profile::current(); }
@@ -105,9 +104,4 @@ protected:
         return plFactory::lookupType(DragSquadNode::Class).size() +
                plFactory::lookupType(DragSquadBarNode::Class).size();
     }
-
-    std::vector<std::string> sounds;
-
-private:
-    platform::Subscription sounds_;
 };
