@@ -7,8 +7,6 @@
 #include "playloom/utils/Numbers.h"
 #include "playloom/utils/plNull.h"
 
-#include <algorithm>
-
 const plClassOf<plObject> plObject::Class{"plObject", __FILE__, nullptr};
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/profile/Profile.h"
 #include "drive/Newcomer.h"
 #include "game/player/Player.h"
+#include "playloom/pl.h"
 
 #include <fmt/format.h>
 

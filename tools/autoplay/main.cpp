@@ -39,7 +39,7 @@ bool play(const autoplay::Campaign::Options& options, bool touch, bool trace)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     autoplay::Campaign::Options options;
     bool touch = false;
     bool trace = false;
@@ -60,4 +60,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     return play(options, touch, trace) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -48,7 +48,7 @@ void writeFrame(const BuildOptions& job, const std::string& id, const std::strin
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     BuildOptions job;
     SheetOptions view;
     std::string id, frameName;
@@ -76,16 +76,14 @@ int main(int argc, char** argv)
     frameCommand->add_option("name", frameName, "The frame")->required();
 
     CLI11_PARSE(app, argc, argv);
-    try {
-        job.artRoot = fs::canonical(job.artRoot.empty() ? findArtRoot() : job.artRoot);
-        if (*buildCommand)
-            build(job);
-        else if (*sheetCommand)
-            writeSheet(job, view);
-        else
-            writeFrame(job, id, frameName, view.scale);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    job.artRoot = fs::canonical(job.artRoot.empty() ? findArtRoot() : job.artRoot);
+    if (*buildCommand)
+        build(job);
+    else if (*sheetCommand)
+        writeSheet(job, view);
+    else
+        writeFrame(job, id, frameName, view.scale);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

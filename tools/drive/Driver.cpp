@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace drive {
@@ -136,13 +137,12 @@ std::vector<Control> Driver::controls()
 
 bool Driver::press(std::string_view name, std::optional<int> index)
 {
-    for (const Control& control : controls()) {
-        if (control.answersTo(name, index)) {
-            tap(control.position);
-            return true;
-        }
-    }
-    return false;
+    const std::vector<Control> all = controls();
+    const auto found = std::ranges::find_if(all, [&](const Control& one) { return one.answersTo(name, index); });
+    if (found == all.end())
+        return false;
+    tap(found->position);
+    return true;
 }
 
 Flow* Driver::flow()

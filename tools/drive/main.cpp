@@ -28,7 +28,7 @@ bool play(const platform::HeadlessOptions& options, std::istream& script, bool t
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     platform::HeadlessOptions options;
     std::string scriptPath;
     std::pair size{1280, 800};
@@ -53,4 +53,7 @@ int main(int argc, char** argv)
 
     std::ifstream file(scriptPath);
     return play(options, scriptPath == "-" ? std::cin : file, trace) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }

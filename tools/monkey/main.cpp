@@ -23,7 +23,7 @@ void print(const monkey::Tally& tally)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     std::uint64_t firstSeed = 1;
     unsigned games = 1;
     double minutes = 10;
@@ -49,4 +49,7 @@ int main(int argc, char** argv)
     }
     print(tally);
     return status;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }

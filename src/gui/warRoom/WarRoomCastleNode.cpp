@@ -14,7 +14,9 @@ constexpr Widget::Rect hit{22, 20, 190, 230};
 void WarRoomCastleNode::setup(int index)
 {
     listen();
-    root().at(firstCard.x + pitch.width * (index % columns), firstCard.y + pitch.height * (index / columns));
+    const int row = index / columns;
+    const int column = index % columns;
+    root().at(firstCard.x + pitch.width * column, firstCard.y + pitch.height * row);
     piece("icon_castle_background", {6, 20});
     iconHolder_ = &holder({126, 154});
     lock_ = &piece("icon_castle_lock", {6, 20});

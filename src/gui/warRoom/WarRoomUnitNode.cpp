@@ -15,7 +15,9 @@ constexpr double inUseAlpha = 0.3;
 void WarRoomUnitNode::setup(int index)
 {
     listen();
-    root().at(firstCard.x + pitch.width * (index % columns), firstCard.y + pitch.height * (index / columns));
+    const int row = index / columns;
+    const int column = index % columns;
+    root().at(firstCard.x + pitch.width * column, firstCard.y + pitch.height * row);
 
     lmShapeNode& area = hitArea({hit.width, hit.height}).at(hit.x, hit.y);
     bindPress(area, "unitTouch", index);

@@ -13,12 +13,13 @@ void BitmapView::show(Bitmap bitmap)
 void BitmapView::load(std::string_view url, std::function<void()> onComplete,
                       std::function<void(const std::string&)> onError)
 {
-    loading_ = Bitmap::load(url, [=, this](Result<Bitmap> bitmap) {
-        if (!bitmap)
-            return onError(bitmap.error());
-        show(std::move(*bitmap));
-        onComplete();
-    });
+    loading_ = Bitmap::load(
+        url, [this, onComplete = std::move(onComplete), onError = std::move(onError)](Result<Bitmap> bitmap) {
+            if (!bitmap)
+                return onError(bitmap.error());
+            show(std::move(*bitmap));
+            onComplete();
+        });
 }
 
 void BitmapView::unload()

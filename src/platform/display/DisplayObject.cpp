@@ -19,18 +19,18 @@ void DisplayObject::removeFromParent()
         parent_->removeChild(*this);
 }
 
-void DisplayObject::setWidth(double wanted)
+void DisplayObject::setWidth(double width)
 {
     scaleX = 1;
-    if (const double unscaled = width(); unscaled > 0)
-        scaleX = wanted / unscaled;
+    if (const double unscaled = bounds().width; unscaled > 0)
+        scaleX = width / unscaled;
 }
 
-void DisplayObject::setHeight(double wanted)
+void DisplayObject::setHeight(double height)
 {
     scaleY = 1;
-    if (const double unscaled = height(); unscaled > 0)
-        scaleY = wanted / unscaled;
+    if (const double unscaled = bounds().height; unscaled > 0)
+        scaleY = height / unscaled;
 }
 
 Rect DisplayObject::bounds() const

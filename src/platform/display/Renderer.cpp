@@ -52,8 +52,8 @@ bool blendsPremultiplied(SDL_Renderer& sdl)
 SDL_Color vertexColor(Color tint, double alpha, bool premultiplied)
 {
     const double weight = premultiplied ? alpha : 1;
-    const auto channel = [&](int shift) { return static_cast<Uint8>(((tint >> shift) & 255) * weight + 0.5); };
-    return {channel(16), channel(8), channel(0), static_cast<Uint8>(255 * alpha + 0.5)};
+    const auto channel = [&](int shift) { return static_cast<Uint8>(std::lround(((tint >> shift) & 255) * weight)); };
+    return {channel(16), channel(8), channel(0), static_cast<Uint8>(std::lround(255 * alpha))};
 }
 
 bool touches(const Rect& screen, const std::array<Point, 4>& corners)

@@ -20,6 +20,7 @@ protected:
         std::size_t line = 0;
         std::size_t offset = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the comparison that the compiler writes.
         auto operator<=>(const Place&) const = default;
     };
 

@@ -103,10 +103,10 @@ void Input::moveTo(Pointer& pointer, Point position)
     Path path;
     for (DisplayObject* object = hit ? hit : &stage_; object; object = object->parent())
         path.emplace_back(object);
-    setUnder(pointer, std::move(path));
+    setUnder(pointer, path);
 }
 
-void Input::setUnder(Pointer& pointer, Path path)
+void Input::setUnder(Pointer& pointer, const Path& path)
 {
     const auto notifyThoseOnlyIn = [&](const Path& these, const Path& others, PointerEventType type) {
         for (const auto& object : these) {

@@ -43,7 +43,7 @@ private:
     };
 
     void moveTo(Pointer& pointer, Point position);
-    void setUnder(Pointer& pointer, Path path);
+    void setUnder(Pointer& pointer, const Path& path);
     void press(Pointer& pointer, Point position, PointerEventType type);
     void lift(Pointer& pointer, Point position, PointerEventType type, PointerEventType tapType);
     static void bubble(const Pointer& pointer, PointerEventType type, int wheelDelta = 0);

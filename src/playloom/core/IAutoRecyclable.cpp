@@ -3,6 +3,8 @@
 #include "playloom/core/plAppLocal.h"
 #include "playloom/debug/Log.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using List = IAutoRecyclable::List;
@@ -27,7 +29,7 @@ std::string currentText(const Record& record)
 {
     List entries;
     for (const auto& [name, value] : record)
-        entries.push_back(name + ": " + value);
+        entries.push_back(fmt::format("{}: {}", name, value));
     return pl::toText(entries);
 }
 

@@ -18,7 +18,7 @@ plAppLocal<std::optional<plCommandManager>> instance;
 /// Takes everything up to the next separator off the front of `rest`, and the separators after it.
 std::string takeWord(std::string_view& rest)
 {
-    const std::string word(rest.substr(0, rest.find_first_of(separators)));
+    std::string word(rest.substr(0, rest.find_first_of(separators)));
     rest.remove_prefix(std::min(rest.find_first_not_of(separators, word.size()), rest.size()));
     return word;
 }
@@ -56,7 +56,7 @@ plCommandManager& plCommandManager::GetInstance()
 
 plCommand& plCommandManager::add(const std::string& name, plCommandCall::Handler handler)
 {
-    const auto [entry, isNew] = GetInstance().commands_.try_emplace(name, std::move(handler));
+    const auto [entry, isNew] = GetInstance().commands_.try_emplace(name, plCommand(std::move(handler)));
     if (!isNew)
         pl::log("plCommandManager.Warning: adding duplicate command '" + name + "'.");
     return entry->second;

@@ -87,7 +87,7 @@ void checkDistinct(const std::vector<Atlas>& atlases)
 
 const Motion* Repertoire::findMotion(const std::string& set, const std::string& name) const
 {
-    for (const std::string& candidate : {set + "." + name, name})
+    for (const std::string& candidate : {fmt::format("{}.{}", set, name), name})
         if (const auto found = motions.find(candidate); found != motions.end())
             return &found->second;
     return nullptr;

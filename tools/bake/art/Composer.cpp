@@ -159,6 +159,14 @@ private:
         return true;
     }
 
+    void readSwaps(const std::string& swaps, const Line& line, Scope& scope)
+    {
+        for (const std::string& swap : split(swaps, ",")) {
+            const auto colon = swap.find(':');
+            scope.look.swaps[swap.substr(0, colon)] = findPiece(swap.substr(colon + 1), line, scope);
+        }
+    }
+
     void readLook(const Line& line, Scope& scope)
     {
         if (const auto from = line.option("from")) {
@@ -173,10 +181,7 @@ private:
                 for (const std::string& target : split(value, ","))
                     scope.look.shown[target] = name == "show";
             } else if (name == "swap") {
-                for (const std::string& swap : split(value, ",")) {
-                    const auto colon = swap.find(':');
-                    scope.look.swaps[swap.substr(0, colon)] = findPiece(swap.substr(colon + 1), line, scope);
-                }
+                readSwaps(value, line, scope);
             } else if (name == "weight") {
                 scope.look.weight = curveAt(value, scope.time);
             } else if (name == "motions") {

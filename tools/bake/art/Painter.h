@@ -57,7 +57,7 @@ private:
     };
 
     void paintElement(pugi::xml_node element, Context context);
-    void paintPlaced(pugi::xml_node element, const Context& context);
+    void paintPlaced(pugi::xml_node element, const Context& outer);
     void paintContent(pugi::xml_node element, const Context& context);
     void paintChildren(pugi::xml_node parent, const Context& context);
     void paintPiece(Piece piece, Context context);

@@ -67,6 +67,7 @@ std::string Studio::sox(const Clip& clip, const std::string& format, const std::
 std::string Studio::run(std::vector<std::string> command)
 {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

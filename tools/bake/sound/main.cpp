@@ -69,7 +69,7 @@ void build(const Options& options)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     Options options;
     CLI::App app("Bakes the music and effects of Tessarind. See docs/CONTENT.md.");
     app.add_option("files", options.files, "All scores (.abc) and recipes (.sfx)")->required();
@@ -80,10 +80,8 @@ int main(int argc, char** argv)
         ->default_val("build/bake-cache");
 
     CLI11_PARSE(app, argc, argv);
-    try {
-        build(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    build(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }
