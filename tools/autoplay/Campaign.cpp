@@ -49,7 +49,7 @@ bool Campaign::Stage::won() const
     return profile().levelWon(map.id(), node.id());
 }
 
-std::array<bool, 3> Campaign::Stage::medals() const
+Campaign::Medals Campaign::Stage::medals() const
 {
     return {profile().levelKillsBadge(map.id(), node.id()), profile().levelLootBadge(map.id(), node.id()),
             profile().levelTimeBadge(map.id(), node.id())};
@@ -101,17 +101,19 @@ Campaign::Stage* Campaign::nextStage()
     return next;
 }
 
+/// Waiting for kills costs time, so a replay goes for one or the other. The best gear is not the best for every medal:
+/// it costs loot, flattens huts before their goblins are out, and may be slow to get ready.
 void Campaign::collectMedals()
 {
-    for (int round = 0; round < options_.replays; ++round) {
-        for (Stage& stage : stages_) {
-            const auto [kills, loot, time] = stage.medals();
-            if (!time)
-                attempt(stage, {}, Tactics::plain);
-            else if (!kills || !loot)
-                attempt(stage, {.cheapFortress = loot ? std::nullopt : std::optional(stage.fortress)},
-                        round % 2 == 0 ? Tactics::patient : Tactics::plain);
-        }
+    for (Stage& stage : stages_) {
+        const Loadout::Wishes gears[] = {{}, {.cheapFortress = stage.fortress}, {.startingGear = true}};
+        const auto replayUntil = [&](bool Medals::*medal, Tactics tactics) {
+            for (int replay = 0; replay < options_.replays && !(stage.medals().*medal); ++replay)
+                attempt(stage, gears[replay % std::size(gears)], tactics);
+        };
+        replayUntil(&Medals::kills, Tactics::patient);
+        replayUntil(&Medals::loot, Tactics::patient);
+        replayUntil(&Medals::time, Tactics::plain);
     }
 }
 

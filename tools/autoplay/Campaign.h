@@ -17,7 +17,7 @@ public:
         bool startingGear = false;
         /// A level, such as "0,9", in which the player never taps.
         std::string idleIn;
-        /// Once all is won, how often a level is played again for the medals that it still holds back.
+        /// Once all is won, how often a level is played again for each medal that it still holds back.
         int replays = 0;
         /// Adds to each line the purse, the fortress and the squads.
         bool showGear = false;
@@ -30,6 +30,12 @@ public:
     std::string summary() const;
 
 private:
+    struct Medals {
+        bool kills;
+        bool loot;
+        bool time;
+    };
+
     struct Stage {
         MapData map;
         LevelNodeData node;
@@ -40,8 +46,7 @@ private:
         std::string name() const;
         bool open() const;
         bool won() const;
-        /// For kills, loot and time.
-        std::array<bool, 3> medals() const;
+        Medals medals() const;
     };
 
     Stage* nextStage();

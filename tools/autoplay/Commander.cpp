@@ -11,16 +11,18 @@ namespace {
 constexpr double lookIntervalMs = 1000;
 /// A unit takes seconds to get ready, so points are moved seldom, only for a clear gain, and for what will be by then.
 constexpr double moveIntervalMs = 7000;
-constexpr double perilWorthMoving = 0.75;
+constexpr double perilWorthMoving = 0.6;
 constexpr double lookAheadSeconds = 4;
 /// The rest of the level counts for as much as this many of its foes.
-constexpr double foesToCome = 4;
+constexpr double foesToCome = 6;
 
 } // namespace
 
 Commander::Commander(Hand& hand, Field& field)
     : hand_(hand), field_(field), scouting_(Scouting::of(Profile::current()->currentLevelXML()))
 {
+    // Practice targets can wait until they are there.
+    std::erase_if(scouting_.foes, [](const Foe& foe) { return foe.body.maxHealth <= 1; });
     for (Foe& foe : scouting_.foes)
         foe.menace *= foesToCome / scouting_.headCount;
 }
@@ -47,25 +49,46 @@ std::vector<Foe> Commander::foesToReckonWith()
     return foes;
 }
 
+/// One unit for each thing that would otherwise hold the fortress for good: a pile, and the nearest foe at its post.
+Muster::Units Commander::essentialUnits(int commandPoints)
+{
+    bool pilesAhead = Field::pile() != nullptr;
+    std::optional<Foe> blocker;
+    for (const auto& [element, foe] : field_.enemies()) {
+        pilesAhead |= element->className() == "TrainingLootBarrel";
+        if (LevelElement::levelSpeed() == 0 && foe.post && foe.wayLeft() == 0 && (!blocker || foe.x > blocker->x))
+            blocker = foe;
+    }
+
+    const std::vector<Station>& stations = field_.stations();
+    Muster::Units units;
+    for (const Station& station : stations)
+        units.push_back(pilesAhead && station.weapon.collects());
+    if (blocker && !stations.empty()) {
+        // A squad that is at work already saves the wait for another.
+        const auto fitness = [&](const Station& station) {
+            const double rate = station.weapon.killRate(*blocker).atItsPost;
+            return std::tuple(rate > 0 && station.weapon.commandPoints() <= commandPoints, station.unitsOn() > 0, rate);
+        };
+        units[std::ranges::max_element(stations, {}, fitness) - stations.begin()] = 1;
+    }
+    return units;
+}
+
 void Commander::reconsider()
 {
     const std::vector<Foe> foes = foesToReckonWith();
-    const bool pilesAhead = Field::pile() || std::ranges::any_of(field_.enemies(), [](const Sighting& enemy) {
-                                return enemy.element->className() == "TrainingLootBarrel";
-                            });
-
     std::deque<Crew> crews;
     std::vector<const Crew*> team;
     Muster::Units present;
-    Muster::Units essential;
     for (const Station& station : field_.stations()) {
         team.push_back(&crews.emplace_back(station.weapon, foes, std::vector<int>(station.squad->units().size())));
         present.push_back(station.unitsOn());
-        essential.push_back(pilesAhead && station.weapon.collects());
     }
 
     const Muster muster(team, foes, hand_.dexterity());
     const int points = static_cast<int>(Player::current()->totalCommandPoints());
+    const Muster::Units essential = essentialUnits(points);
     const Muster::Units afresh = muster.fill(essential, points);
     wanted_ = muster.fill(present, points);
 

@@ -15,6 +15,7 @@ public:
 
 private:
     std::vector<Foe> foesToReckonWith();
+    Muster::Units essentialUnits(int commandPoints);
     void reconsider();
     bool adjust(bool switchingOn);
 

@@ -9,20 +9,29 @@
 namespace autoplay {
 namespace {
 
-constexpr double attackOfOneMenace = 40;
+constexpr double attackOfOneMenace = 80;
 constexpr double lootOfOneMenace = 60;
 constexpr double leastMenace = 0.6;
 constexpr double healthOfTheLarge = 80;
 /// What a building has for a close range is where it opens its doors, which is well beyond this.
 constexpr double farthestPost = 0.5;
 
+/// They hold the fortress in the first level, and have no cards.
+constexpr struct PracticeTarget {
+    std::string_view enemyClass;
+    double post;
+} practiceTargets[] = {{"TutorialEnemy_close", 1510}, {"TutorialEnemy_far", 335}};
+
 } // namespace
 
 Foe Foe::ofClass(std::string_view enemyClass)
 {
     const EnemyData data = EnemyData::find(enemyClass);
-    if (!data)
-        return {.body = {.maxHealth = 1}};
+    if (!data) {
+        const auto target = std::ranges::find(practiceTargets, enemyClass, &PracticeTarget::enemyClass);
+        return {.body = {.maxHealth = 1},
+                .post = target != std::end(practiceTargets) ? std::optional(target->post) : std::nullopt};
+    }
 
     const auto entity = [&](std::string_view name) { return data.entityProp(name).value(); };
     const auto enemy = [&](std::string_view name) { return data.enemyProp(name).value(); };
@@ -43,6 +52,11 @@ Foe Foe::ofClass(std::string_view enemyClass)
     return foe;
 }
 
+double Foe::wayLeft() const
+{
+    return std::max(0.0, post.value_or(BurdenDrake::post.x) - x);
+}
+
 double Foe::harmFrom(const Damage& damage, int pierce) const
 {
     return Entity::armor(pierce, body.armorRating) *
@@ -54,7 +68,7 @@ Scouting Scouting::of(const LevelData& level)
 {
     std::map<std::string_view, int> counts;
     const auto count = [&](const Trigger& trigger) {
-        if (const auto what = triggerType::spawnableOf(trigger.type); what && EnemyData::find(what->type->name()))
+        if (const auto what = triggerType::spawnableOf(trigger.type); what && what->type->package() == "game.enemies")
             ++counts[what->type->name()];
     };
     for (const Trigger& trigger : LevelDesign::parse(AssetsLevels::find(level.design()))) {
@@ -66,6 +80,7 @@ Scouting Scouting::of(const LevelData& level)
     for (const auto& [enemyClass, number] : counts) {
         scouting.foes.emplace_back(Foe::ofClass(enemyClass)).menace *= number;
         scouting.headCount += number;
+        scouting.loot += number * pl::toWhole(EnemyData::find(enemyClass).enemyProp("loot").value());
     }
     return scouting;
 }

@@ -21,6 +21,8 @@ struct Foe {
     /// One that is about to enter the field.
     static Foe ofClass(std::string_view enemyClass);
 
+    /// To its post, or else to the fortress, in design units.
+    double wayLeft() const;
     /// What one hit takes off.
     double harmFrom(const Damage& damage, int pierce) const;
 };
@@ -30,6 +32,7 @@ struct Scouting {
     /// One of each kind, as menacing as all of that kind together.
     std::vector<Foe> foes;
     int headCount = 0;
+    int loot = 0;
     /// Whether it takes a collector to get through.
     bool piles = false;
 

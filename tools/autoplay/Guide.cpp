@@ -28,9 +28,10 @@ void Guide::arriveAt(plName screenName, Hand& hand)
         if (platform::now() > giveUpMs)
             throw std::runtime_error(
                 fmt::format("waited for {} on '{}'", screenName.text(), drive::Newcomer::screen()));
-        if (readOn(hand) || drive::Newcomer::screen() != screenName.text())
-            quietSinceMs = platform::now();
+        const bool busy = readOn(hand) || drive::Newcomer::screen() != screenName.text();
         hand.rest();
+        if (busy)
+            quietSinceMs = platform::now();
     }
 }
 

@@ -9,11 +9,11 @@ namespace autoplay {
 namespace {
 
 /// Changing squads costs a tap, so a shot of the selected one is preferred by this factor.
-constexpr double worthOfStaying = 4;
+constexpr double worthOfStaying = 2;
 /// A pile holds everything up.
 constexpr double worthOfAPile = 100;
 /// A shot in the air is counted on for a little more than its chance, so that few foes are killed twice.
-constexpr double trustInAShot = 1.45;
+constexpr double trustInAShot = 1.2;
 
 Command* readyCommand(const Squad& squad)
 {

@@ -30,9 +30,8 @@ bool Hand::tryPress(std::string_view name, std::optional<int> index)
 Point Hand::await(std::string_view name, std::optional<int> index)
 {
     for (double waitedMs = 0; waitedMs < patienceMs; waitedMs += dexterity_.tapMs, rest())
-        for (const drive::Control& control : driver_.controls())
-            if (control.answersTo(name, index))
-                return control.position;
+        if (const auto found = driver_.controls(name, index); !found.empty())
+            return found.front().position;
     throw std::runtime_error(fmt::format("there is nothing to press by the name of {}", name));
 }
 

@@ -7,8 +7,8 @@
 namespace autoplay {
 namespace {
 
-/// Command points come with experience, and they can be moved, so more units are of use than can work at the start.
-constexpr int spareCommandPoints = 3;
+/// Command points come with experience, and they can be moved, so this many times more units are of use.
+constexpr double plannedCommandPoints = 1.3;
 /// A fortress has to be this much sturdier than the best one owned to be worth buying.
 constexpr double worthwhileUpgrade = 1.4;
 /// On the scale of `Muster::thrift`, for the whole of the loot.
@@ -37,8 +37,11 @@ CastleData sturdiestFortress()
     for (const CastleData& fortress : CastleData::all())
         if (profile.castlePurchased(fortress.id()) && fortress.health() > best.health())
             best = fortress;
+
+    // A new fortress has new sockets to fill, for which about one battle's loot is kept back.
+    const int spare = profile.getLoot() - Scouting::of(profile.currentLevelXML()).loot;
     for (const CastleData& fortress : CastleData::all())
-        if (profile.castleUnlocked(fortress.id()) && priceOf(fortress) <= profile.getLoot() &&
+        if (profile.castleUnlocked(fortress.id()) && priceOf(fortress) <= spare &&
             fortress.health() > best.health() * worthwhileUpgrade)
             best = fortress;
     return best;
@@ -55,13 +58,13 @@ public:
     Recruiter(const CastleData& fortress, const Loadout::Wishes& wishes, const Dexterity& dexterity)
         : scouting_(Scouting::of(profile_.currentLevelXML())), dexterity_(dexterity), sockets_(fortress.sockets()),
           gold_(profile_.getLoot() - priceOf(fortress)),
-          commandPoints_(profile_.currentLevelXML().initialCP() + spareCommandPoints),
+          commandPoints_(pl::toWhole(profile_.currentLevelXML().initialCP() * plannedCommandPoints) + 1),
           worthOfTheLoot_(wishes.cheapFortress ? worthOfTheLootForItsMedal : worthOfTheLoot)
     {
         loadout_.fortress = fortress.id();
         for (const SquadData& squad : SquadData::all()) {
             const Weapon weapon(squad);
-            if (!profile_.squadUnlocked(squad.id()))
+            if (!profile_.squadUnlocked(squad.id()) || squad.unitCP() > profile_.currentLevelXML().initialCP())
                 continue;
             if (weapon.collects() && scouting_.piles)
                 berthCollector(squad);

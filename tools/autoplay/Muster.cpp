@@ -6,10 +6,24 @@ namespace autoplay {
 namespace {
 
 /// How long a foe counts as living if nobody shoots at it.
-constexpr double stayersLifeSeconds = 400;
-constexpr double passersLifeSeconds = 30;
+constexpr double stayersLifeSeconds = 300;
+constexpr double passersLifeSeconds = 80;
+/// Of the fire that a stayer takes, the share that it takes at its post when it has the whole field to cross first.
+constexpr double fireAtPost = 0.1;
+/// Any stayer may get to its post, and if nobody reaches it there, the battle never ends.
+constexpr double stalemateSeconds = 3000;
+constexpr double chanceOfArriving = 0.02;
 /// Spending everything has to cut the peril by about this share.
 constexpr double worthOfAPurse = 0.3;
+
+double lifeOf(const Foe& foe, KillRate rate)
+{
+    if (!foe.post)
+        return 1 / (1 / passersLifeSeconds + rate.onTheWay);
+    const double overall =
+        std::lerp(rate.atItsPost, rate.onTheWay, (1 - fireAtPost) * std::min(1.0, foe.wayLeft() / *foe.post));
+    return 1 / (1 / stayersLifeSeconds + overall) + chanceOfArriving / (1 / stalemateSeconds + rate.atItsPost);
+}
 
 } // namespace
 
@@ -17,7 +31,7 @@ Crew::Crew(const Weapon& weapon, std::span<const Foe> foes, std::vector<int> uni
     : commandPoints(weapon.commandPoints()), tapsPerSecond(weapon.tapsPerSecond()), prices(std::move(unitPrices))
 {
     for (const Foe& foe : foes)
-        killsPerSecond.push_back(weapon.killsPerSecond(foe));
+        killRates.push_back(weapon.killRate(foe));
 }
 
 Muster::Muster(std::vector<const Crew*> crews, std::span<const Foe> foes, const Dexterity& dexterity)
@@ -36,10 +50,13 @@ double Muster::peril(const Units& units) const
 
     double total = 0;
     for (std::size_t foe = 0; foe < foes_.size(); ++foe) {
-        double rate = 1 / (foes_[foe].post ? stayersLifeSeconds : passersLifeSeconds);
-        for (std::size_t crew = 0; crew < crews_.size(); ++crew)
-            rate += units[crew] * crews_[crew]->killsPerSecond[foe] * (crews_[crew]->tapsPerSecond > 0 ? attention : 1);
-        total += foes_[foe].menace / rate;
+        KillRate rate;
+        for (std::size_t crew = 0; crew < crews_.size(); ++crew) {
+            const double working = units[crew] * (crews_[crew]->tapsPerSecond > 0 ? attention : 1);
+            rate.onTheWay += working * crews_[crew]->killRates[foe].onTheWay;
+            rate.atItsPost += working * crews_[crew]->killRates[foe].atItsPost;
+        }
+        total += foes_[foe].menace * lifeOf(foes_[foe], rate);
     }
     return total;
 }

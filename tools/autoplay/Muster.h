@@ -14,7 +14,7 @@ struct Crew {
     int commandPoints;
     double tapsPerSecond;
     /// Of one unit, foe by foe.
-    std::vector<double> killsPerSecond;
+    std::vector<KillRate> killRates;
     /// What it would cost to have each of its units: 0 for those that are owned.
     std::vector<int> prices;
 };

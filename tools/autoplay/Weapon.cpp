@@ -1,15 +1,11 @@
 #include "autoplay/Weapon.h"
 
-#include "game/player/BurdenDrake.h"
-
 namespace autoplay {
 namespace {
 
 /// What passes between the end of a reload and the next shot.
 constexpr double automaticPauseSeconds = 0.85;
 constexpr double manualPauseSeconds = 0.4;
-/// Of the time spent on a foe that comes to stay, the share spent at its post rather than on its way there.
-constexpr double timeAtPost = 0.45;
 
 // The first row that fits counts. A squad without one is never bought.
 // clang-format off
@@ -71,27 +67,17 @@ double Weapon::hitsOn(const Foe& foe) const
     return knack_.projectiles * (foe.flies ? knack_.flying : foe.large ? knack_.large : knack_.small);
 }
 
-double Weapon::killsPerSecond(const Foe& foe) const
+KillRate Weapon::killRate(const Foe& foe) const
 {
     const double harm = foe.harmFrom(damage_, pierce_);
     if (harm <= 0)
-        return 0;
-    const double killsPerVolley = std::min(1.0, hitsOn(foe) / std::ceil(foe.body.maxHealth / harm));
-    return killsPerVolley / cycleSeconds_ * exposureOf(foe);
-}
+        return {};
+    const double withinReach = std::min(1.0, hitsOn(foe) / std::ceil(foe.body.maxHealth / harm)) / cycleSeconds_;
 
-/// The share of the foe's time that it spends within reach.
-double Weapon::exposureOf(const Foe& foe) const
-{
-    const double end = foe.post.value_or(BurdenDrake::post.x);
-    const auto reaches = [this](double x) { return range_.far <= x && x <= range_.near ? 1.0 : 0.0; };
-    if (foe.x >= end)
-        return reaches(foe.x);
-
-    const double onTheWay = std::max(0.0, std::min(end, range_.near) - std::max(foe.x, range_.far)) / (end - foe.x);
-    if (!foe.post)
-        return onTheWay;
-    return std::lerp(onTheWay, reaches(end), std::lerp(timeAtPost, 1, std::max(0.0, foe.x) / end));
+    const double end = foe.x + foe.wayLeft();
+    const double wayWithinReach = std::max(0.0, std::min(end, range_.near) - std::max(foe.x, range_.far));
+    return {.onTheWay = withinReach * wayWithinReach / std::max(1.0, foe.wayLeft()),
+            .atItsPost = range_.far <= end && end <= range_.near ? withinReach : 0};
 }
 
 } // namespace autoplay

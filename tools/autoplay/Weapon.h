@@ -5,6 +5,13 @@
 
 namespace autoplay {
 
+/// Kills a second, of one unit against one foe.
+struct KillRate {
+    /// On average over what is left of the foe's way.
+    double onTheWay = 0;
+    double atItsPost = 0;
+};
+
 /// What the player expects of one unit of a squad, from its pane and from having tried it.
 class Weapon {
 public:
@@ -27,12 +34,9 @@ public:
 
     /// How many projectiles of one volley will hit the foe, once it is within reach.
     double hitsOn(const Foe& foe) const;
-    /// Over the foe's whole way, from where it is now.
-    double killsPerSecond(const Foe& foe) const;
+    KillRate killRate(const Foe& foe) const;
 
 private:
-    double exposureOf(const Foe& foe) const;
-
     Knack knack_;
     /// Of one projectile.
     Damage damage_;

@@ -54,7 +54,7 @@ try {
         ->check(CLI::Range(0, 200));
     app.add_flag("--starting-gear", options.startingGear, "Keep to the first fortress and the free squads");
     app.add_option("--idle-in", options.idleIn, "Never tap in this level, such as 0,9");
-    app.add_option("--replays", options.replays, "Afterwards, play each level up to so often for its missing medals");
+    app.add_option("--replays", options.replays, "Afterwards, try up to so often for each missing medal");
     app.add_flag("--gear", options.showGear, "Print the purse, the fortress and the squads of each battle");
     app.add_flag("--trace", trace, "Print each shouted message, sound and log line with its time");
     CLI11_PARSE(app, argc, argv);

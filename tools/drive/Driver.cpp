@@ -35,27 +35,22 @@ std::optional<Point> freePointOf(platform::DisplayObject& target)
 }
 
 template <class Binding>
-std::vector<Control> controlsOfKind()
+std::vector<Control> controlsOfKind(const std::function<bool(const Control&)>& wanted)
 {
     std::vector<Control> found;
     for (plObject* object : plFactory::lookupType(Binding::Class)) {
         const auto& binding = static_cast<Binding&>(*object);
         if (!binding.target() || binding.target() == &lmScene::stage())
             continue;
-        if (const auto position = freePointOf(*binding.target())) {
-            found.push_back({std::string(binding.creator()->creator()->className()), std::string(binding.name().text()),
-                             binding.index, *position});
-        }
+        Control control{std::string(binding.creator()->creator()->className()), std::string(binding.name().text()),
+                        binding.index};
+        if (const auto position = wanted(control) ? freePointOf(*binding.target()) : std::nullopt)
+            found.emplace_back(std::move(control)).position = *position;
     }
     return found;
 }
 
 } // namespace
-
-bool Control::answersTo(std::string_view wanted, std::optional<int> wantedIndex) const
-{
-    return (wanted == name || wanted == owner + "." + name) && wantedIndex.value_or(index) == index;
-}
 
 Driver::Driver(const platform::HeadlessOptions& options, std::ostream* traceStream)
     : host_(options), trace_(traceStream),
@@ -130,19 +125,21 @@ void Driver::focus(bool on)
     host_.setActive(on);
 }
 
-std::vector<Control> Driver::controls()
+std::vector<Control> Driver::controls(std::string_view name, std::optional<int> index)
 {
-    return usesTouch() ? controlsOfKind<plTouchable>() : controlsOfKind<plClickable>();
+    const auto wanted = [&](const Control& control) {
+        const bool named = name.empty() || name == control.name || name == control.owner + "." + control.name;
+        return named && index.value_or(control.index) == control.index;
+    };
+    return usesTouch() ? controlsOfKind<plTouchable>(wanted) : controlsOfKind<plClickable>(wanted);
 }
 
 bool Driver::press(std::string_view name, std::optional<int> index)
 {
-    const std::vector<Control> all = controls();
-    const auto found = std::ranges::find_if(all, [&](const Control& one) { return one.answersTo(name, index); });
-    if (found == all.end())
-        return false;
-    tap(found->position);
-    return true;
+    const std::vector<Control> found = controls(name, index);
+    if (!found.empty())
+        tap(found.front().position);
+    return !found.empty();
 }
 
 Flow* Driver::flow()

@@ -18,9 +18,6 @@ struct Control {
     std::string name;
     int index = 0;
     Point position; ///< A point of it in window pixels, its middle if that is free.
-
-    /// By a name such as "okay" or "OptionsCard.okay" and, if one is given, by its index.
-    bool answersTo(std::string_view wanted, std::optional<int> wantedIndex = {}) const;
 };
 
 /// Plays the real game without a display, as a player would: by touch or by mouse, as the options say, and in window
@@ -50,10 +47,10 @@ public:
     void resize(int width, int height);
     void focus(bool on);
 
-    /// What can be tapped now, in order of binding.
-    std::vector<Control> controls();
+    /// What can be tapped now, in order of binding: all of it, or what has a name such as "okay" or "OptionsCard.okay".
+    std::vector<Control> controls(std::string_view name = {}, std::optional<int> index = {});
 
-    /// Taps the first control that answers to the name, and says whether there was one.
+    /// Taps the first control of the name, and answers whether there was one.
     [[nodiscard]] bool press(std::string_view name, std::optional<int> index = {});
 
     /// Null until the game has started.
