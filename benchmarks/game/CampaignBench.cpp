@@ -1,6 +1,5 @@
 // The whole campaign as the automatic player plays it: how fast it simulates, and what it costs to draw and to hold.
 #include "autoplay/Campaign.h"
-#include "core/flow/ScreenId.h"
 #include "drive/Newcomer.h"
 #include "game/level/LevelElement.h"
 
@@ -50,35 +49,20 @@ BENCHMARK(CampaignWithoutDrawing)->Iterations(1)->Unit(benchmark::kSecond);
 /// Draws every screen, and each battle whenever it has grown more crowded, so that all art is really loaded.
 class Onlooker {
 public:
-    struct Footprint {
-        double objects;
-        double megabytes;
-    };
-
     explicit Onlooker(platform::HeadlessHost& host) : host_(host)
     {
         plDispatcher::observe([this](const plShoutEvent& event) { hear(event.name); });
     }
 
-    static Footprint footprint()
-    {
-        platform::trimMemory();
-        return {static_cast<double>(plFactory::liveCount()), residentMegabytes("VmRSS:")};
-    }
-
     double slowestFrameMs = 0;
-    /// As each victory sheet is left.
-    std::vector<Footprint> victories;
 
 private:
     void hear(std::string_view message)
     {
-        if (message == "LoadScreenDone") {
-            largestCrowd_ = 0;
-            host_.screenshot();
-        } else if (message == "FlowAlert" && drive::Newcomer::screen() == screenId::Victory.text()) {
-            victories.push_back(footprint());
-        }
+        if (message != "LoadScreenDone")
+            return;
+        largestCrowd_ = 0;
+        host_.screenshot();
     }
 
     void timeACrowdedFrame()
@@ -99,18 +83,45 @@ private:
     platform::Timer timer_{500, [this] { timeACrowdedFrame(); }};
 };
 
+/// Goes from a victory sheet back to the profiles, past any tutorial, and notes what the game holds there.
+void measureAtProfileSelect(drive::Driver& driver, benchmark::State& state, const std::string& visit)
+{
+    const auto leave = [](const plClass& screen, plName word) {
+        for (plObject* shown : plFactory::lookupType(screen))
+            plObject::shout(msg::FlowAlert, *shown, word);
+    };
+    drive::Newcomer visitor(driver);
+    leave(*plClass::find("gui.screens.Victory"), "next");
+    visitor.reach("MapRoom");
+    leave(*plClass::find("gui.screens.MapRoom"), "prev");
+    visitor.reach("ProfileSelect");
+    driver.host().screenshot();
+
+    platform::trimMemory();
+    state.counters[visit + "MB"] = residentMegabytes("VmRSS:");
+    state.counters[visit + "Objects"] = static_cast<double>(plFactory::liveCount());
+}
+
 void CampaignWithDrawing(benchmark::State& state)
 {
     for (auto _ : state) {
         Playthrough game;
         Onlooker onlooker(game.driver.host());
-        game.campaign.play();
 
-        const Onlooker::Footprint second = onlooker.victories.at(1);
-        const Onlooker::Footprint last = Onlooker::footprint();
-        state.counters = {{"slowestFrameMs", onlooker.slowestFrameMs}, {"peakMB", residentMegabytes("VmHWM:")},
-                          {"secondVictoryMB", second.megabytes},       {"lastVictoryMB", last.megabytes},
-                          {"secondVictoryObjects", second.objects},    {"lastVictoryObjects", last.objects}};
+        constexpr int spareRow = 1;
+        drive::Newcomer newcomer(game.driver);
+        newcomer.startNewGame(spareRow);
+        newcomer.playUntil("GameWin");
+        newcomer.reach("Victory");
+        measureAtProfileSelect(game.driver, state, "secondVisit");
+
+        // So that the screen shows one profile both times.
+        plObject::shout(msg::ClearProfile, spareRow + 1);
+        game.campaign.play();
+        measureAtProfileSelect(game.driver, state, "lastVisit");
+
+        state.counters["slowestFrameMs"] = onlooker.slowestFrameMs;
+        state.counters["peakMB"] = residentMegabytes("VmHWM:");
     }
 }
 BENCHMARK(CampaignWithDrawing)->Iterations(1)->Unit(benchmark::kSecond);

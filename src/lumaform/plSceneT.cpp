@@ -20,7 +20,8 @@ void plSceneT::enter(lmSceneNode& node, plName id)
 {
     if (id.empty()) {
         const bool contentHasName = node.content() && !node.content()->name.empty();
-        id = plName::intern(contentHasName ? node.content()->name : "node_" + pl::toText(node.uid()));
+        node.madeUpId_ = contentHasName ? node.content()->name : "node_" + pl::toText(node.uid());
+        id = plName::borrow(node.madeUpId_);
     }
     node.nid_ = id;
     if (get(id))

@@ -118,5 +118,7 @@ private:
     double scaleY_ = 1;
     bool centered_ = false;
     plName nid_;
+    /// The text of `nid_` for a node that was given no id.
+    std::string madeUpId_;
     std::unique_ptr<platform::DisplayObject> ownedContent_;
 };

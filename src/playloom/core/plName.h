@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 // Clang 14 rejects immediate constructors in default arguments; it folds the hash when optimising instead.
@@ -34,6 +35,15 @@ public:
 
     /// For a name that is put together at run time. Its text is kept until the program ends.
     static plName intern(std::string_view text);
+
+    /// For one of which there is no end, and which must not be interned. It is good for as long as `text` is.
+    static plName borrow(const std::string& text)
+    {
+        plName name;
+        name.text_ = text.c_str();
+        name.hash_ = plHash(text);
+        return name;
+    }
 
     constexpr std::string_view text() const { return text_; }
     constexpr std::uint64_t hash() const { return hash_; }
