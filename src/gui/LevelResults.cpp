@@ -52,7 +52,8 @@ void LevelResults::describe(std::string_view mapId, std::string_view levelId)
     const auto& [kills, loot, time] = rows_;
     kills.show(formatNumber, profile.levelKills(mapId, levelId), level.killsGoal(),
                profile.levelKillsBadge(mapId, levelId));
-    loot.show(formatNumber, profile.levelLoot(mapId, levelId), level.lootGoal(), profile.levelLootBadge(mapId, levelId));
+    loot.show(formatNumber, profile.levelLoot(mapId, levelId), level.lootGoal(),
+              profile.levelLootBadge(mapId, levelId));
     time.show(secondsToString, profile.levelTime(mapId, levelId), level.timeGoal(),
               profile.levelTimeBadge(mapId, levelId));
 }

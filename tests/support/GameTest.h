@@ -108,7 +108,8 @@ protected:
     {
         const platform::TextureFrame& frame = *lmGpuTextureLibrary::getTextureAtlas(atlas)->find(frameName);
         std::vector<lmGpuImageNode*> found;
-        for (const plClass* kind : std::array<const plClass*, 2>{&lmGpuSpriteNode::Class, &lmGpuAnimatedSpriteNode::Class}) {
+        for (const plClass* kind :
+             std::array<const plClass*, 2>{&lmGpuSpriteNode::Class, &lmGpuAnimatedSpriteNode::Class}) {
             for (plObject* object : plFactory::lookupType(*kind)) {
                 auto& node = static_cast<lmGpuImageNode&>(*object);
                 const platform::TextureFrame& drawn = node.image().frame();

@@ -1,8 +1,8 @@
 #include "gui/info/Beastiary.h"
 
+#include "gui/PageTurner.h"
 #include "gui/info/BeastiaryInfoPop.h"
 #include "gui/info/BeastiarySelector.h"
-#include "gui/PageTurner.h"
 #include "gui/maproom/TopOffset.h"
 
 PL_DEFINE_CLASS(Beastiary);

@@ -1,9 +1,9 @@
 #include "gui/maproom/MapRoomMain.h"
 
 #include "core/profile/Profile.h"
+#include "gui/PageTurner.h"
 #include "gui/maproom/MapLevelInfoController.h"
 #include "gui/maproom/MapNodeController.h"
-#include "gui/PageTurner.h"
 
 #include <algorithm>
 

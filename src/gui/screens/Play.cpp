@@ -21,7 +21,8 @@ void Play::onLoadScreenDone()
     Super::onLoadScreenDone();
 }
 
-void Play::onTutorialStepComplete(std::string_view queue, std::string_view tutorialId, std::string_view step, bool skippedForever)
+void Play::onTutorialStepComplete(std::string_view queue, std::string_view tutorialId, std::string_view step,
+                                  bool skippedForever)
 {
     if (skippedForever && hosts(queue) && onboarding::isCurrentLevel())
         Profile::current()->finalizeProfile();

@@ -18,7 +18,8 @@ private:
     PL_METHOD(void, onLevelSoundPlay)(plName id, bool loop, plName on) { sound().play(id, loop, on); }
 
     PL_METHOD(void, onAttemptTutorials)() { attemptTutorials(); }
-    void onTutorialStepComplete(std::string_view queue, std::string_view tutorialId, std::string_view step, bool skippedForever) override;
+    void onTutorialStepComplete(std::string_view queue, std::string_view tutorialId, std::string_view step,
+                                bool skippedForever) override;
     PL_METHOD(void, onSquadSelected)(int squadId);
     PL_METHOD(void, onSquadEnabled)(Squad& squad);
     PL_METHOD(void, onSquadDisabled)(Squad& squad);
@@ -29,5 +30,4 @@ private:
     PL_METHOD(void, onExitGame)() { endBattle(msg::StoreGameLoseStats, "retreat"); }
     PL_METHOD(void, onRestartGame)() { alert("restart"); }
     void endBattle(const plMessage<void()>& storeLoot, plName word);
-
 };

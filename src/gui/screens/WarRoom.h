@@ -24,5 +24,4 @@ private:
 
     PL_METHOD(void, onScreenButtonClicked)(plName button);
     PL_METHOD(void, onWarroomScreenSoundPlay)(plName id, bool loop, plName soundLayer);
-
 };

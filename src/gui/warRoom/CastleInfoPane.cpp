@@ -1,7 +1,7 @@
 #include "gui/warRoom/CastleInfoPane.h"
 
-#include "gui/warRoom/InfoStatBar.h"
 #include "game/utils/NumberUtils.h"
+#include "gui/warRoom/InfoStatBar.h"
 
 PL_DEFINE_CLASS(CastleInfoPane);
 

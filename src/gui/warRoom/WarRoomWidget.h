@@ -18,7 +18,6 @@ protected:
     /// The war room only exists while a profile is chosen.
     static Profile& profile() { return *Profile::current(); }
 
-
     const Control& root() const { return root_; }
 
     /// Each of these makes a node inside `root`, on top of what is there.
