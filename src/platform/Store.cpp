@@ -24,6 +24,19 @@ std::string textOf(const json& record)
     return record.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
+/// Discarded if the text is no JSON, or is nested so deeply that writing it out again would overflow the stack.
+json recordOf(const std::string& text)
+{
+    constexpr int deepest = 64;
+    bool tooDeep = false;
+    const auto keep = [&](int depth, json::parse_event_t, const json&) {
+        tooDeep |= depth > deepest;
+        return !tooDeep;
+    };
+    json record = json::parse(text, keep, false);
+    return tooDeep ? json(json::value_t::discarded) : record;
+}
+
 std::error_code writeAndSync(const std::string& path, const std::string& text)
 {
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
@@ -82,7 +95,7 @@ Store::~Store() = default;
 void Store::read()
 {
     const auto text = readPath(path_);
-    json record = text ? json::parse(*text, nullptr, false) : json();
+    json record = text ? recordOf(*text) : json();
     if (record.is_object())
         *data_ = std::move(record);
     else

@@ -17,6 +17,9 @@ namespace platform {
 namespace {
 
 constexpr double longestSleepMs = 1000;
+/// Long enough for a pause menu to open or a curtain to rise.
+constexpr double backgroundDrawingMs = 3000;
+constexpr double restingSleepMs = 100;
 
 std::function<double()> startRealClock()
 {
@@ -68,7 +71,10 @@ WindowHost::~WindowHost()
 void WindowHost::run()
 {
     bool frameDue = false;
-    const Subscription frames = enterFrame.connect([&] { frameDue = true; });
+    bool inFront = true;
+    const Subscription hooks[] = {enterFrame.connect([&] { frameDue = true; }),
+                                  activated.connect([&] { inFront = true; }),
+                                  deactivated.connect([&] { inFront = false; })};
     // Restarted after the game's own timers, so that a frame shows the tick that has only just run.
     setFrameRate(frameRate());
 
@@ -76,12 +82,14 @@ void WindowHost::run()
         for (auto& done : workers_->takeFinished())
             loop().post(std::move(done));
         runDueEvents();
-        if (std::exchange(frameDue, false)) {
+        // Without a GPU even one frame a second is real work, so in the background an undisturbed window rests.
+        const bool resting = !inFront && loop().now() - lastDisturbedMs_ > backgroundDrawingMs;
+        if (std::exchange(frameDue, false) && !resting) {
             window_->showHandCursor(input().wantsHandCursor());
             draw(window_->renderer());
             window_->present();
         }
-        awaitDevices();
+        awaitDevices(resting ? restingSleepMs : 0);
     }
 }
 
@@ -93,11 +101,12 @@ void WindowHost::runDueEvents()
     }
 }
 
-void WindowHost::awaitDevices()
+void WindowHost::awaitDevices(double shortestSleepMs)
 {
-    const double sleepMs = std::clamp(std::ceil(loop().nextDueMs() - loop().now()), 0.0, longestSleepMs);
+    const double sleepMs = std::clamp(std::ceil(loop().nextDueMs() - loop().now()), shortestSleepMs, longestSleepMs);
     SDL_Event event;
     for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(sleepMs)); got; got = SDL_PollEvent(&event)) {
+        lastDisturbedMs_ = loop().now();
         if (event.type == SDL_QUIT)
             stop();
         else

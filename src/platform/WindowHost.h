@@ -38,12 +38,14 @@ private:
     WindowHost(const WindowOptions& options, std::unique_ptr<Window> window);
 
     void runDueEvents();
-    void awaitDevices();
+    void awaitDevices(double shortestSleepMs);
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Speaker> speaker_;
     std::unique_ptr<Workers> workers_;
     bool running_ = false;
+    /// When the last event came from a device, the window manager or a finished load.
+    double lastDisturbedMs_ = 0;
 };
 
 } // namespace platform

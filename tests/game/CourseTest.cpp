@@ -228,6 +228,13 @@ TEST_F(Course, NothingOfABattleOutlivesItsRestartOrItsEnd)
 
 using Economy = BattleTest;
 
+TEST_F(Economy, AnAbsurdGiftOfExperienceDoesNotHangTheBattle)
+{
+    start({.commandPoints = 1000});
+    pl::shout(msg::GiveXP, std::numeric_limits<unsigned>::max());
+    EXPECT_THAT(player().commandPoints(), AllOf(Gt(1000), Lt(10'000)));
+}
+
 TEST_F(Economy, TheFortressRoundsItsShareDownAndTheSquadsTheirsUp)
 {
     start({.squads = {{"Sling"}}, .fortress = "<upkeep>0.1</upkeep><repair>0.25</repair>", .squadShare = "0.15"});

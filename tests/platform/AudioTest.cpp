@@ -108,6 +108,19 @@ TEST_F(Channels, AreHeardFromTheirStartPositionAndRepeatFromTheBeginning)
     EXPECT_EQ(peakOver(100), 0);
 }
 
+TEST_F(Channels, KeepTimeWhileTheyAreSilent)
+{
+    const auto channel = audio.play(silenceThenTone(), 0, 2);
+    channel->setVolume(0);
+    EXPECT_EQ(peakOver(1600), 0);
+
+    channel->setVolume(1);
+    EXPECT_NEAR(peakOver(420), 0.5, 0.05);
+    EXPECT_NEAR(peakOver(450), 0, 0.02);
+    EXPECT_NEAR(peakOver(550), 0.5, 0.05);
+    EXPECT_EQ(peakOver(1000), 0);
+}
+
 TEST_F(Channels, NeverClipTogether)
 {
     const Sound tone = silenceThenTone();

@@ -184,10 +184,13 @@ TEST_F(Drawing, LoadsBothFormatsAndReportsBrokenFiles)
     data.write("whole.atf", dds);
     data.write("cut.png", png.substr(0, png.size() - 20));
     data.write("cut.atf", dds.substr(0, dds.size() - 1));
+    data.write("endless.png", std::string(png).replace(33, 4, "\0\0\x6D\x01", 4));
+    data.write("vast.png", std::string(png).replace(16, 8, "\0\0\x40\0\0\0\x40\0", 8));
     data.write("text.png", "not a picture");
 
     auto& view = host.stage().createChild<BitmapView>();
-    for (const std::string file : {"whole.png", "whole.atf", "cut.png", "cut.atf", "text.png", "absent.png"}) {
+    for (const std::string file :
+         {"whole.png", "whole.atf", "cut.png", "cut.atf", "endless.png", "vast.png", "text.png", "absent.png"}) {
         SCOPED_TRACE(file);
         std::string outcome;
         view.unload();

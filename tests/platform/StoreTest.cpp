@@ -74,6 +74,15 @@ TEST_F(Stores, AnUnreadableOneIsSetAsideAndStartsEmpty)
     EXPECT_EQ(*readPath(saves / "profile.json.unreadable2"), R"({"gold": 1)");
 }
 
+TEST_F(Stores, OneThatIsNestedWithoutEndCountsAsUnreadable)
+{
+    constexpr std::size_t depth = 200'000;
+    saves.write("profile.json", R"({"gold": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+
+    EXPECT_EQ(afterRestart("profile"), nlohmann::json::object());
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("set aside")));
+}
+
 TEST_F(Stores, NoNameReachesOutsideTheFolderOrIntoAnotherStore)
 {
     const std::vector<std::string> names{"../up", "/etc/root", "..", "a/b", "a%2Fb", ""};

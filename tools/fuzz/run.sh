@@ -19,5 +19,5 @@ texture)
     ;;
 esac
 
-exec "build/fuzz/bin/fuzz-$reader" -max_total_time="${2:-600}" -max_len=$longest -len_control=0 -timeout=30 \
+exec "build/fuzz/bin/fuzz-$reader" -max_total_time="${2:-600}" -max_len=$longest -len_control=0 -entropic=0 -timeout=30 \
     -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$reader-" "${@:3}" "$corpus"

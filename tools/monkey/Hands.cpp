@@ -89,7 +89,11 @@ void Hands::tapAnywhere()
 void Hands::drag()
 {
     const Point from = aControlOrAnyPoint();
-    const Point to = aControlOrAnyPoint();
+    dragBetween(from, aControlOrAnyPoint());
+}
+
+void Hands::dragBetween(Point from, Point to)
+{
     note("drag", from.x, from.y, "to", to.x, to.y);
     game_.down(from);
     for (int step = 1, steps = dice_.between(1, 4); step <= steps; ++step) {

@@ -26,6 +26,7 @@ public:
     void tapTwice();
     void tapAnywhere();
     void drag();
+    void dragBetween(drive::Point from, drive::Point to);
     /// Makes for a battle and, once there, puts cards away, switches units and shoots at the field.
     void fight();
     /// Puts one finger down, moves it or lifts it, and leaves it so during whatever comes next.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double stepMs = 300;
 /// A tutorial's tasks are found by trial, which takes a while.
-constexpr int mostSteps = 4000;
+constexpr int mostSteps = 2000;
 /// A window that is much higher than wide has no room for everything.
 constexpr int stepsBeforeResizing = 100;
 
@@ -31,6 +31,37 @@ bool isHome(const std::vector<Control>& controls)
     };
     return Driver::screen() == "MapRoom" && offers("mapTouchNode") && offers("next") &&
            !plGlobalsT::isTrue(key::loadingScreen) && !plGlobalsT::isTrue(key::tutorialDisableNavigation);
+}
+
+std::vector<Control> controlsNamed(Driver& game, std::string_view name)
+{
+    auto controls = game.controls();
+    std::erase_if(controls, [&](const Control& control) { return control.name != name; });
+    return controls;
+}
+
+/// The war room's tutorial lets nobody go before a certain squad is bought and dragged into a socket. This tries a
+/// card and, if the tutorial takes notice of it, does the rest.
+void tryASquad(Driver& game, Hands& hands, Dice& dice)
+{
+    for (const auto tab : {"unitsTouch", "allUnits"})
+        for (const Control& control : controlsNamed(game, tab))
+            hands.tap(control);
+    const auto cards = controlsNamed(game, "unitTouch");
+    if (cards.empty() || dice.oneIn(20))
+        return hands.tapAControlAndStay();
+
+    const Control card = dice.anyOf(cards);
+    const int noticed = game.timesShouted("CompleteTutorialStep");
+    hands.tap(card);
+    if (game.timesShouted("CompleteTutorialStep") == noticed)
+        return;
+    game.wait(stepMs);
+    for (const Control& purchase : controlsNamed(game, "purchaseNodeTouch"))
+        hands.tap(purchase);
+    game.wait(stepMs);
+    for (const Control& socket : controlsNamed(game, "socketTouch"))
+        hands.dragBetween(card.position, socket.position);
 }
 
 } // namespace
@@ -49,7 +80,9 @@ bool findWayHome(Driver& game, Hands& hands, Dice& dice)
             std::erase_if(controls, [](const Control& control) { return control.name == "prev"; });
         const Control* onward = firstOf(homeward, controls);
         const bool taskIsSet = plGlobalsT::get(key::tutorialSquadTarget) && Driver::screen() == "WarRoom";
-        if (onward && dice.between(1, 10) <= (taskIsSet ? 1 : 9))
+        if (taskIsSet && (!onward || onward->name == "next"))
+            tryASquad(game, hands, dice);
+        else if (onward && !dice.oneIn(10))
             hands.tap(*onward);
         else if (dice.oneIn(2))
             hands.drag();

@@ -14,6 +14,8 @@ namespace {
 constexpr double xpPerPointGained = 5;
 /// Each point gained makes the next cheaper by this factor, which wins out from the twenty-eighth on.
 constexpr double xpDiscount = 0.96;
+/// Far above any enemy's worth. Points are earned one by one, and a slip in a data file must not take hours to pay.
+constexpr unsigned mostXpAtOnce = 2000;
 /// A bounty of more than this chinks.
 constexpr double quietBounty = 4;
 
@@ -92,7 +94,7 @@ void Player::onGiveCommandPoints(double amount)
 void Player::onGiveXP(unsigned amount)
 {
     const unsigned totalBefore = totalCommandPoints_;
-    xp_ += amount * (1 + xpBonus);
+    xp_ += std::min(amount, mostXpAtOnce) * (1 + xpBonus);
     while (xp_ >= commandPointCost(totalCommandPoints_)) {
         xp_ -= commandPointCost(totalCommandPoints_);
         ++commandPoints_;

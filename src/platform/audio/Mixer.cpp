@@ -18,10 +18,8 @@ class Mixer::Track {
 public:
     explicit Track(std::shared_ptr<const Voice> voice)
         : voice_(std::move(voice)), stream_(voice_->sound.bytes()), step_(stream_.rate() / sampleRate),
-          repeatsLeft_(voice_->repeats)
+          repeatsLeft_(voice_->repeats), playedMs_(voice_->startMs), streamIsBehind_(playedMs_ > 0)
     {
-        if (voice_->startMs > 0)
-            stream_.seek(voice_->startMs);
     }
 
     /// Adds its share to `out` and answers whether it has more to give.
@@ -33,6 +31,15 @@ public:
         float gain = gain_.value_or(target);
         const float slope = (target - gain) / static_cast<float>(out.size());
         gain_ = target;
+
+        // Decoding what nobody hears would be most of the work of a game in the background.
+        const double fromMs = std::exchange(playedMs_, playedMs_ + 1000.0 * out.size() / sampleRate);
+        if (gain == 0 && target == 0) {
+            streamIsBehind_ = true;
+            return !stopped && playedMs_ < stream_.lengthMs() * (voice_->repeats + 1.0);
+        }
+        if (std::exchange(streamIsBehind_, false))
+            skipTo(fromMs);
 
         for (StereoSample& sample : out) {
             for (; phase_ >= 1; phase_ -= 1) {
@@ -49,6 +56,15 @@ public:
     }
 
 private:
+    void skipTo(double playedMs)
+    {
+        const double lengthMs = stream_.lengthMs();
+        const double rounds = lengthMs > 0 ? std::min<double>(std::floor(playedMs / lengthMs), voice_->repeats) : 0;
+        repeatsLeft_ = voice_->repeats - static_cast<int>(rounds);
+        stream_.seek(playedMs - rounds * lengthMs);
+        unread_ = {};
+    }
+
     bool stepSource()
     {
         if (unread_.empty())
@@ -70,6 +86,9 @@ private:
     double step_;
     double phase_ = 1;
     int repeatsLeft_;
+    /// From the start of the first round.
+    double playedMs_;
+    bool streamIsBehind_;
     std::optional<float> gain_;
     std::array<StereoSample, 1024> decoded_;
     std::span<StereoSample> unread_;

@@ -11,11 +11,14 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t longestSide = 16384;
+/// Twice that of the largest sheet. A damaged header must not be able to ask for a gigabyte.
+constexpr std::uint32_t longestSide = 4096;
 
 namespace png {
 constexpr std::string_view signature = "\x89PNG\r\n\x1A\n";
-constexpr std::string_view lastChunk = "IEND\xAE\x42\x60\x82";
+constexpr std::string_view lastChunk = "IEND";
+/// Around its data a chunk has a length and a type in front and a checksum behind.
+constexpr std::size_t chunkTypeAt = 4, chunkFrameSize = 12;
 constexpr std::size_t widthAt = 16, heightAt = 20, headerSize = 33;
 } // namespace png
 
@@ -39,9 +42,20 @@ Result<ImageSize> checkedSize(std::uint32_t width, std::uint32_t height)
     return ImageSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+/// SDL_image does not tell libpng where a file ends, so a chunk that claims to go on beyond it can be read for ever.
+bool reachesLastChunk(std::string_view file)
+{
+    for (std::size_t at = png::signature.size(); at + png::chunkFrameSize <= file.size();
+         at += png::chunkFrameSize + SDL_SwapBE32(wordAt(file, at))) {
+        if (file.substr(at + png::chunkTypeAt).starts_with(png::lastChunk))
+            return wordAt(file, at) == 0;
+    }
+    return false;
+}
+
 Result<ImageSize> inspectPng(std::string_view file)
 {
-    if (file.size() < png::headerSize || file.rfind(png::lastChunk) == std::string_view::npos)
+    if (file.size() < png::headerSize || !reachesLastChunk(file))
         return Failure{"the PNG file is cut short"};
     return checkedSize(SDL_SwapBE32(wordAt(file, png::widthAt)), SDL_SwapBE32(wordAt(file, png::heightAt)));
 }
