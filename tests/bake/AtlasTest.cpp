@@ -101,8 +101,8 @@ TEST_F(Atlases, SettingsDecideTheFilesAndTheTextureList)
 
 TEST_F(Atlases, OnlyWhatChangedIsBakedAgainAndTheResultIsAlwaysTheSame)
 {
-    draw("shared/kit", R"(<circle id="gem" class="red" r="20"/>)");
-    draw("ring", R"(<use href="shared/kit.svg#gem" x="50" y="50"/>)");
+    draw("common/kit", R"(<circle id="gem" class="red" r="20"/>)");
+    draw("ring", R"(<use href="common/kit.svg#gem" x="50" y="50"/>)");
     draw("box", R"(<rect id="box" class="blue" width="9" height="9"/>)");
     write("a.art", "atlas a\n frame f ring");
     write("sub/b.art", "motion m 2\n key 1 box=10\natlas b\n anim m box");
@@ -112,14 +112,14 @@ TEST_F(Atlases, OnlyWhatChangedIsBakedAgainAndTheResultIsAlwaysTheSame)
     EXPECT_EQ(build("another cache").baked, 2u);
     EXPECT_EQ(output("a.png"), first);
 
-    draw("shared/kit", R"(<circle id="gem" class="red" r="30"/>)");
+    draw("common/kit", R"(<circle id="gem" class="red" r="30"/>)");
     EXPECT_EQ(build().baked, 1u) << "a piece that is only used by another";
     EXPECT_NE(output("a.png"), first);
     write("sub/b.art", "motion m 2\n key 1 box=20\natlas b\n anim m box");
     EXPECT_EQ(build().baked, 1u) << "a motion";
     draw("sub/box", R"(<rect id="box" class="red" width="9" height="9"/>)");
     EXPECT_EQ(build().baked, 1u) << "a new file that is found before the old one";
-    write("shared/palette.css", ".red{color:#a00}");
+    write("common/palette.css", ".red{color:#a00}");
     EXPECT_EQ(build().baked, 2u) << "the palette";
 }
 

@@ -32,13 +32,13 @@ TEST_F(Art, MergedShapesShareAnOutlineAndDetailsStayInTheirHost)
 
 TEST_F(Art, VariantsChangeColoursAndGearAlsoInPiecesOfOtherFiles)
 {
-    draw("shared/kit", R"svg(<linearGradient id="g"><stop class="red"/></linearGradient>
+    draw("common/kit", R"svg(<linearGradient id="g"><stop class="red"/></linearGradient>
                           <rect id="gem" fill="url(#g)" width="10" height="10"/>
                           <rect id="club" class="red flat" width="5" height="30"/>)svg");
-    draw("imp", R"(<g id="hand" data-pivot="50 50"><use href="shared/kit.svg#gem" x="50" y="50"/></g>
+    draw("imp", R"(<g id="hand" data-pivot="50 50"><use href="common/kit.svg#gem" x="50" y="50"/></g>
                    <rect class="red flat armor" display="none" width="10" height="10"/>)");
     const auto images = render("atlas a from=imp\n frame plain\n frame armored show=armor red=blue\n"
-                               " frame armed swap=hand:shared/kit#club");
+                               " frame armed swap=hand:common/kit#club");
     EXPECT_EQ(images[0].inkBounds(), (Rect{50, 50, 10, 10}));
     EXPECT_EQ(images[0].at(55, 55), red);
     EXPECT_EQ(images[1].at(55, 55), blue);
@@ -113,9 +113,9 @@ TEST_F(Art, ParticlesFollowTheirSeedAndComeToLieOnTheFloor)
 
 TEST_F(Art, DefinesAndLoopsNameFramesAndAnAnimationSplitsOverAtlases)
 {
-    write("shared/kit.art", "define icon name side\n for state in on off\n  frame ${name}_$state size=$($side*2+1),4\n"
+    write("common/kit.art", "define icon name side\n for state in on off\n  frame ${name}_$state size=$($side*2+1),4\n"
                             "   <rect class=\"red flat\" width=\"$side\" height=\"4\"/>");
-    EXPECT_THAT(boundsOf("include shared/kit\natlas a\n icon bow 5"), Each(Rect{0, 0, 5, 4}));
+    EXPECT_THAT(boundsOf("include common/kit\natlas a\n icon bow 5"), Each(Rect{0, 0, 5, 4}));
 
     write("b.art", "for n in 1 2\n atlas b$n\n  anim idle 5 part=$n/2");
     std::vector<std::string> names;

@@ -19,7 +19,7 @@ protected:
     static constexpr Pixel red{255, 0, 0, 255};
     static constexpr Pixel blue{0, 0, 255, 255};
 
-    Studio() { write("shared/palette.css", ".ink{color:#000} .red{color:#f00} .blue{color:#00f} .grey{color:#888}"); }
+    Studio() { write("common/palette.css", ".ink{color:#000} .red{color:#f00} .blue{color:#00f} .grey{color:#888}"); }
     ~Studio() override { fs::remove_all(folder); }
 
     void write(const std::string& name, std::string_view text) const { writeFile(art / name, text); }

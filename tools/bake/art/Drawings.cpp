@@ -36,8 +36,8 @@ std::string Drawing::where(std::ptrdiff_t offset) const
 }
 
 Drawings::Drawings(fs::path artRoot)
-    : artRoot_(std::move(artRoot)), paletteFile_(artRoot_ / "shared/palette.css"),
-      patterns_(open(artRoot_ / "shared/patterns.svg"))
+    : artRoot_(std::move(artRoot)), paletteFile_(artRoot_ / "common/palette.css"),
+      patterns_(open(artRoot_ / "common/patterns.svg"))
 {
     blaming([&] { return paletteFile_.string(); }, [&] { readPalette(readFile(paletteFile_), palette_); });
 }
