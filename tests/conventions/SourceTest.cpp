@@ -31,8 +31,13 @@ Lines gameSources()
             continue;
         const std::string file = entry.path().lexically_relative(SOURCE_FOLDER);
         std::ifstream stream(entry.path());
-        for (std::string text; std::getline(stream, text);)
-            lines.push_back({file, text.substr(0, text.find("//"))});
+        bool wrapped = false;
+        for (std::string text; std::getline(stream, text);) {
+            // A parameter list that is wrapped counts as one line.
+            std::string& line = wrapped ? lines.back().text : lines.emplace_back(Line{file}).text;
+            line += text.substr(0, text.find("//"));
+            wrapped = line.ends_with(',') && std::ranges::count(line, '(') > std::ranges::count(line, ')');
+        }
     }
     return lines;
 }

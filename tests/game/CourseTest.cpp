@@ -232,7 +232,7 @@ TEST_F(Economy, AnAbsurdGiftOfExperienceDoesNotHangTheBattle)
 {
     start({.commandPoints = 1000});
     pl::shout(msg::GiveXP, std::numeric_limits<unsigned>::max());
-    EXPECT_THAT(player().commandPoints(), AllOf(Gt(1000), Lt(10'000)));
+    EXPECT_THAT(player().commandPoints(), testing::AllOf(testing::Gt(1000), testing::Lt(10'000)));
 }
 
 TEST_F(Economy, TheFortressRoundsItsShareDownAndTheSquadsTheirsUp)
