@@ -80,7 +80,8 @@ bool findWayHome(Driver& game, Hands& hands, Dice& dice)
             std::erase_if(controls, [](const Control& control) { return control.name == "prev"; });
         const Control* onward = firstOf(homeward, controls);
         const bool taskIsSet = plGlobalsT::get(key::tutorialSquadTarget) && Driver::screen() == "WarRoom";
-        if (taskIsSet && (!onward || onward->name == "next"))
+        // The way to battle is shut until the task is done, also when its confirmation already stands open.
+        if (taskIsSet && (!onward || onward->name == "next" || onward->name == "yes"))
             tryASquad(game, hands, dice);
         else if (onward && !dice.oneIn(10))
             hands.tap(*onward);

@@ -99,7 +99,7 @@ TEST_F(Troops, APauseInTheMiddleOfAnAttackNeitherRepeatsNorLosesIt)
         ASSERT_TRUE(reaches(enemy, state)) << name;
         for (int i = 0; i < 3; ++i)
             pauseFor(1000);
-        ASSERT_TRUE(runUntil([&] { return !enemy.$(state); }, 5000)) << name;
+        ASSERT_TRUE(runUntil([&, state = state] { return !enemy.$(state); }, 5000)) << name;
         kill(enemy);
         run(5000);
         EXPECT_DOUBLE_EQ(fortressDamage(), damage) << name;
