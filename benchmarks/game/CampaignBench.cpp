@@ -2,6 +2,8 @@
 #include "autoplay/Campaign.h"
 #include "drive/Newcomer.h"
 #include "game/level/LevelElement.h"
+#include "lumaform/textures/lmGpuTextureLibrary.h"
+#include "platform/Host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,8 @@
 
 namespace {
 
+constexpr double bytesInAMegabyte = 1024.0 * 1024.0;
+
 /// "VmRSS:" for the present figure, "VmHWM:" for the highest so far.
 double residentMegabytes(std::string_view field)
 {
@@ -19,7 +23,7 @@ double residentMegabytes(std::string_view field)
     }
     double kilobytes = 0;
     status >> kilobytes;
-    return kilobytes / 1024;
+    return kilobytes * 1024 / bytesInAMegabyte;
 }
 
 template <class Work>
@@ -100,6 +104,10 @@ void measureAtProfileSelect(drive::Driver& driver, benchmark::State& state, cons
     platform::trimMemory();
     state.counters[visit + "MB"] = residentMegabytes("VmRSS:");
     state.counters[visit + "Objects"] = static_cast<double>(plFactory::liveCount());
+    state.counters[visit + "HeapMB"] = static_cast<double>(platform::memoryInUse()) / bytesInAMegabyte;
+    // Atlases that a battle's buildings let out are never unloaded, so more are loaded after the campaign.
+    state.counters[visit + "Atlases"] = lmGpuTextureLibrary::statistics().loadedTexturesCount;
+    state.counters[visit + "AtlasMB"] = lmGpuTextureLibrary::statistics().loadedTexturesMB;
 }
 
 void CampaignWithDrawing(benchmark::State& state)

@@ -176,6 +176,28 @@ TEST_F(Drawing, TexturesComeBackAfterALostDevice)
     }
 }
 
+TEST_F(Drawing, ATextureFromAFileReadsItAgainAfterALostDevice)
+{
+    redAndGreen().savePng(data / "picture.png");
+    BitmapView view(*Bitmap::fromFile("picture.png"));
+    OffscreenDisplay display(false);
+    Renderer& renderer = display.prepare(8, 4);
+    const auto leftColour = [&] {
+        renderer.beginFrame();
+        view.draw(renderer, {});
+        renderer.endFrame();
+        return display.read().at(1, 2);
+    };
+    EXPECT_THAT(leftColour(), Shows(0xFF0000));
+    Pixels(8, 4, green).savePng(data / "picture.png");
+    EXPECT_THAT(leftColour(), Shows(0xFF0000));
+    renderer.deviceLost();
+    EXPECT_THAT(leftColour(), Shows(0x00FF00));
+    std::filesystem::remove(data / "picture.png");
+    renderer.deviceLost();
+    EXPECT_THAT(leftColour(), Shows(0));
+}
+
 TEST_F(Drawing, LoadsBothFormatsAndReportsBrokenFiles)
 {
     redAndGreen().savePng(data / "whole.png");

@@ -8,15 +8,12 @@ namespace platform {
 
 namespace {
 
-Result<Bitmap> fromPath(const std::string& path)
+Result<std::shared_ptr<const Pixels>> decoded(std::string_view file)
 {
-    auto file = readPath(path);
-    if (!file)
-        return Failure{file.error()};
-    auto bitmap = Bitmap::fromBytes(std::move(*file));
-    if (!bitmap)
-        return Failure{path + ": " + bitmap.error()};
-    return bitmap;
+    auto pixels = decodeImage(file);
+    if (!pixels)
+        return Failure{pixels.error()};
+    return std::make_shared<const Pixels>(std::move(*pixels));
 }
 
 } // namespace
@@ -34,26 +31,40 @@ Result<Bitmap> Bitmap::fromBytes(std::string bytes)
     Bitmap bitmap;
     bitmap.width_ = size->width;
     bitmap.height_ = size->height;
+    bitmap.byteCount_ = bytes.size();
     bitmap.file_ = std::make_shared<const std::string>(std::move(bytes));
+    return bitmap;
+}
+
+Result<Bitmap> Bitmap::fromPath(const std::string& path, bool decode)
+{
+    auto file = readPath(path);
+    if (!file)
+        return Failure{file.error()};
+    auto bitmap = fromBytes(std::move(*file));
+    if (!bitmap)
+        return Failure{path + ": " + bitmap.error()};
+    if (decode) {
+        auto pixels = bitmap->takePixels();
+        if (!pixels)
+            return Failure{path + ": " + pixels.error()};
+        bitmap->pixels_ = std::move(*pixels);
+    }
+    // A texture keeps its bitmap for as long as it is loaded, only to upload it again should the GPU lose it.
+    bitmap->file_.reset();
+    bitmap->path_ = path;
     return bitmap;
 }
 
 Result<Bitmap> Bitmap::fromFile(std::string_view url)
 {
-    return fromPath(resolvePath(url));
+    return fromPath(resolvePath(url), false);
 }
 
 Subscription Bitmap::load(std::string_view url, std::function<void(Result<Bitmap>)> onDone)
 {
-    const auto work = [path = resolvePath(url), decodeNow = Host::current().drawsEveryFrame()]() -> Result<Bitmap> {
-        auto bitmap = fromPath(path);
-        if (bitmap && decodeNow) {
-            const auto pixels = bitmap->takePixels();
-            if (!pixels)
-                return Failure{path + ": " + pixels.error()};
-            bitmap->pixels_ = *pixels;
-        }
-        return bitmap;
+    const auto work = [path = resolvePath(url), decode = Host::current().drawsEveryFrame()] {
+        return fromPath(path, decode);
     };
     return inBackground(work, std::move(onDone));
 }
@@ -61,11 +72,16 @@ Subscription Bitmap::load(std::string_view url, std::function<void(Result<Bitmap
 Result<std::shared_ptr<const Pixels>> Bitmap::takePixels()
 {
     if (pixels_)
-        return file_ ? std::move(pixels_) : std::shared_ptr(pixels_);
-    auto decoded = decodeImage(*file_);
-    if (!decoded)
-        return Failure{decoded.error()};
-    return std::make_shared<const Pixels>(std::move(*decoded));
+        return canDecodeAgain() ? std::move(pixels_) : std::shared_ptr(pixels_);
+    if (file_)
+        return decoded(*file_);
+    const auto file = readPath(path_);
+    if (!file)
+        return Failure{file.error()};
+    auto pixels = decoded(*file);
+    if (!pixels)
+        return Failure{path_ + ": " + pixels.error()};
+    return pixels;
 }
 
 } // namespace platform

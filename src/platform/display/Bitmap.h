@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// A picture of known size whose pixels are decoded only when they are needed. Copies share the data.
+/// A picture of known size whose pixels are decoded only when they are needed. Copies share the data. One read from a
+/// file holds neither its bytes nor, once handed over, its pixels: to decode it again it reads the file again.
 class Bitmap {
 public:
     explicit Bitmap(Pixels pixels);
@@ -26,7 +27,7 @@ public:
     int height() const { return height_; }
 
     /// The size of its file; 0 for one made of pixels.
-    std::size_t byteCount() const { return file_ ? file_->size() : 0; }
+    std::size_t byteCount() const { return byteCount_; }
 
     /// Hands over the pixels. A bitmap that can decode them again keeps none.
     Result<std::shared_ptr<const Pixels>> takePixels();
@@ -34,9 +35,14 @@ public:
 private:
     Bitmap() = default;
 
+    static Result<Bitmap> fromPath(const std::string& path, bool decode);
+    bool canDecodeAgain() const { return file_ || !path_.empty(); }
+
     int width_ = 0;
     int height_ = 0;
+    std::size_t byteCount_ = 0;
     std::shared_ptr<const std::string> file_;
+    std::string path_;
     std::shared_ptr<const Pixels> pixels_;
 };
 
