@@ -34,15 +34,31 @@ constexpr plName ids[] = {
     "House_Destroyed", "structure_castle_destroyed", "structure_stone_destroyed", "structure_wood_destroyed",
     "wagon_death"};
 
-bool appSetting(std::string_view name)
+/// One of the two settings: its name in the application's settings, and its accessors in a profile.
+struct MuteSetting {
+    std::string_view name;
+    bool (Profile::*read)();
+    void (Profile::*write)(bool muted);
+};
+
+constexpr MuteSetting music{"music", &Profile::musicMute, &Profile::setMusicMute};
+constexpr MuteSetting soundFX{"soundFX", &Profile::soundFXMute, &Profile::setSoundFXMute};
+
+bool isMuted(const MuteSetting& setting)
 {
-    return plGlobalsT::get(key::profileManager)->appSettingsBlob().isTrue(name);
+    if (Profile* profile = Profile::current())
+        return (profile->*setting.read)();
+    return plGlobalsT::get(key::profileManager)->appSettingsBlob().isTrue(setting.name);
 }
 
-void saveAppSetting(std::string_view name, bool muted)
+void saveMuted(const MuteSetting& setting, bool muted)
 {
+    if (Profile* profile = Profile::current()) {
+        (profile->*setting.write)(muted);
+        return;
+    }
     ProfileManager& manager = *plGlobalsT::get(key::profileManager);
-    manager.appSettingsBlob().set(name, muted);
+    manager.appSettingsBlob().set(setting.name, muted);
     manager.saveProfileBlob();
 }
 
@@ -56,31 +72,23 @@ void SoundLibrary::setInBackground(bool inBackground)
 
 bool SoundLibrary::musicMute() const
 {
-    Profile* profile = Profile::current();
-    return profile ? profile->musicMute() : appSetting("music");
+    return isMuted(music);
 }
 
 void SoundLibrary::setMusicMute(bool muted)
 {
-    if (Profile* profile = Profile::current())
-        profile->setMusicMute(muted);
-    else
-        saveAppSetting("music", muted);
+    saveMuted(music, muted);
     onMuteSettingsUpdated();
 }
 
 bool SoundLibrary::soundFXMute() const
 {
-    Profile* profile = Profile::current();
-    return profile ? profile->soundFXMute() : appSetting("soundFX");
+    return isMuted(soundFX);
 }
 
 void SoundLibrary::setSoundFXMute(bool muted)
 {
-    if (Profile* profile = Profile::current())
-        profile->setSoundFXMute(muted);
-    else
-        saveAppSetting("soundFX", muted);
+    saveMuted(soundFX, muted);
     onMuteSettingsUpdated();
 }
 
