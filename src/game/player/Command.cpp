@@ -45,30 +45,29 @@ void Command::endCommand()
 
 void Command::squadSelect()
 {
-    if (!squadSelected_)
-        onSquadSelect();
-    squadSelected_ = true;
+    changeSelection(squadSelected_, true, &Command::onSquadSelect);
 }
 
 void Command::squadDeselect()
 {
-    if (squadSelected_)
-        onSquadDeselect();
-    squadSelected_ = false;
+    changeSelection(squadSelected_, false, &Command::onSquadDeselect);
 }
 
 void Command::unitSelect()
 {
-    if (!unitSelected_)
-        onUnitSelect();
-    unitSelected_ = true;
+    changeSelection(unitSelected_, true, &Command::onUnitSelect);
 }
 
 void Command::unitDeselect()
 {
-    if (unitSelected_)
-        onUnitDeselect();
-    unitSelected_ = false;
+    changeSelection(unitSelected_, false, &Command::onUnitDeselect);
+}
+
+void Command::changeSelection(bool& selected, bool wanted, void (Command::*onChange)())
+{
+    if (selected != wanted)
+        (this->*onChange)();
+    selected = wanted;
 }
 
 void Command::_onPause()

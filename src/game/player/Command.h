@@ -57,6 +57,9 @@ protected:
     void _release() override;
 
 private:
+    /// Tells `onChange` only when the flag is not already `wanted`, before it is set.
+    void changeSelection(bool& selected, bool wanted, void (Command::*onChange)());
+
     PL_METHOD(void, $recharge_onUpdate)();
     PL_METHOD(void, onPausePlay)() { pause(); }
     PL_METHOD(void, onResumePlay)() { resume(); }
