@@ -2,8 +2,6 @@
 
 #include "playloom/tools/helpers/plTip.h"
 
-#include <stdexcept>
-
 PL_DEFINE_CLASS(plClickable);
 PL_DEFINE_CLASS(plMouseT);
 
@@ -16,11 +14,7 @@ plMouseT& plElement::mouse()
 
 plClickable& plMouseT::add(plInputTarget target, plName name)
 {
-    if (!target.object)
-        throw std::invalid_argument("you are attempting to listen with the mouse to a null object");
-    auto& binding = create<plClickable>();
-    enrol(binding, plClickable::Class, *target.object, name);
-    return binding;
+    return bind<plClickable>(target, name, "with the mouse");
 }
 
 plClickable& plClickable::click()

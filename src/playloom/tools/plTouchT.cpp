@@ -2,8 +2,6 @@
 
 #include "playloom/plElement.h"
 
-#include <stdexcept>
-
 PL_DEFINE_CLASS(plTouchable);
 PL_DEFINE_CLASS(plTouchT);
 
@@ -16,11 +14,7 @@ plTouchT& plElement::touch()
 
 plTouchable& plTouchT::add(plInputTarget target, plName name)
 {
-    if (!target.object)
-        throw std::invalid_argument("you are attempting to listen for touch to a null object");
-    auto& binding = create<plTouchable>();
-    enrol(binding, plTouchable::Class, *target.object, name);
-    return binding;
+    return bind<plTouchable>(target, name, "for touch");
 }
 
 plTouchable& plTouchable::tap()

@@ -2,6 +2,10 @@
 
 #include "lumaform/nodes/lmSceneNode.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 PL_DEFINE_CLASS(plInputTool);
 
 plInputTarget::plInputTarget(const lmSceneNode* node) : object(node ? node->content() : nullptr) {}
@@ -17,6 +21,13 @@ void plInputBinding::unbind(plObject& tool)
     static_cast<plInputTool&>(tool).byName_.erase(name_);
     hooks_.clear();
     target_ = {};
+}
+
+platform::DisplayObject& plInputTool::require(plInputTarget target, std::string_view means)
+{
+    if (!target.object)
+        throw std::invalid_argument(fmt::format("you are attempting to listen {} to a null object", means));
+    return *target.object;
 }
 
 void plInputTool::enrol(plInputBinding& binding, const plClass& type, platform::DisplayObject& target, plName name)

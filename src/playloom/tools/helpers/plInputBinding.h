@@ -55,11 +55,23 @@ class plInputTool : public plTool {
     PL_DECLARE_CLASS(plInputTool, plTool);
 
 protected:
-    void enrol(plInputBinding& binding, const plClass& type, platform::DisplayObject& target, plName name);
+    /// Without a name the binding takes the target's. Throws when the target is null, naming the `means` of listening.
+    template <class Binding>
+    Binding& bind(plInputTarget target, plName name, std::string_view means)
+    {
+        platform::DisplayObject& object = require(target, means);
+        auto& binding = create<Binding>();
+        enrol(binding, Binding::Class, object, name);
+        return binding;
+    }
+
     plInputBinding* lookUp(plName name) const;
 
 private:
     friend class plInputBinding;
+
+    static platform::DisplayObject& require(plInputTarget target, std::string_view means);
+    void enrol(plInputBinding& binding, const plClass& type, platform::DisplayObject& target, plName name);
 
     std::unordered_map<plName, plInputBinding*> byName_;
 };
