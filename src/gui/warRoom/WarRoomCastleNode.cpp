@@ -5,18 +5,14 @@
 PL_DEFINE_CLASS(WarRoomCastleNode);
 
 namespace {
-constexpr int columns = 4;
-constexpr Widget::Point firstCard{120, 610};
-constexpr Widget::Size pitch{225, 250};
+constexpr WarRoomWidget::CardGrid cards{.columns = 4, .first = {120, 610}, .pitch = {225, 250}};
 constexpr Widget::Rect hit{22, 20, 190, 230};
 } // namespace
 
 void WarRoomCastleNode::setup(int index)
 {
     listen();
-    const int row = index / columns;
-    const int column = index % columns;
-    root().at(firstCard.x + pitch.width * column, firstCard.y + pitch.height * row);
+    root().at(cards.place(index));
     piece("icon_castle_background", {6, 20});
     iconHolder_ = &holder({126, 154});
     lock_ = &piece("icon_castle_lock", {6, 20});

@@ -5,9 +5,7 @@
 PL_DEFINE_CLASS(WarRoomUnitNode);
 
 namespace {
-constexpr int columns = 5;
-constexpr Widget::Point firstCard{130, 630};
-constexpr Widget::Size pitch{176, 160};
+constexpr WarRoomWidget::CardGrid cards{.columns = 5, .first = {130, 630}, .pitch = {176, 160}};
 constexpr Widget::Rect hit{15, 15, 150, 150};
 constexpr double inUseAlpha = 0.3;
 } // namespace
@@ -15,9 +13,7 @@ constexpr double inUseAlpha = 0.3;
 void WarRoomUnitNode::setup(int index)
 {
     listen();
-    const int row = index / columns;
-    const int column = index % columns;
-    root().at(firstCard.x + pitch.width * column, firstCard.y + pitch.height * row);
+    root().at(cards.place(index));
 
     lmShapeNode& area = hitArea({hit.width, hit.height}).at(hit.x, hit.y);
     bindPress(area, "unitTouch", index);

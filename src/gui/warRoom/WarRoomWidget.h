@@ -11,6 +11,19 @@
 class WarRoomWidget : public Widget {
     PL_DECLARE_CLASS(WarRoomWidget, Widget);
 
+public:
+    /// Where the cards of a picker stand, in rows of `columns` from the top left.
+    struct CardGrid {
+        int columns = 1;
+        Point first;
+        Size pitch;
+
+        Point place(int index) const
+        {
+            return {first.x + pitch.width * (index % columns), first.y + pitch.height * (index / columns)};
+        }
+    };
+
 protected:
     static constexpr std::string_view piecesAtlas = "warRoomPieces";
     static constexpr std::string_view panelsAtlas = "warRoomBG";
