@@ -150,19 +150,29 @@ void WarRoomMain::interaction(const plInputBinding& binding, const plInputEvent&
                 $activate(tab.layout->state);
 }
 
+void WarRoomMain::openPane(plName paneState, plElement& picker, plName firstTab)
+{
+    globals().set(key::warroomPane, paneState);
+    picker.show();
+    slideTabs(paneState, true);
+    $activate(firstTab);
+}
+
+void WarRoomMain::closePane(plName paneState, plElement& picker, plName tabGroup)
+{
+    picker.hide();
+    slideTabs(paneState, false);
+    $deactivate(tabGroup);
+}
+
 void WarRoomMain::$units_onEnter()
 {
-    globals().set(key::warroomPane, "units");
-    squads_->show();
-    slideTabs("units", true);
-    $activate("allUnits");
+    openPane("units", *squads_, "allUnits");
 }
 
 void WarRoomMain::$units_onExit()
 {
-    squads_->hide();
-    slideTabs("units", false);
-    $deactivate("subUnits");
+    closePane("units", *squads_, "subUnits");
 }
 
 void WarRoomMain::sortUnits(std::string_view filter, bool showLocked)
@@ -173,17 +183,12 @@ void WarRoomMain::sortUnits(std::string_view filter, bool showLocked)
 
 void WarRoomMain::$castle_onEnter()
 {
-    globals().set(key::warroomPane, "castle");
-    castles_->show();
-    slideTabs("castle", true);
-    $activate("allCastles");
+    openPane("castle", *castles_, "allCastles");
 }
 
 void WarRoomMain::$castle_onExit()
 {
-    castles_->hide();
-    slideTabs("castle", false);
-    $deactivate("subCastles");
+    closePane("castle", *castles_, "subCastles");
 }
 
 void WarRoomMain::sortCastles(std::string_view filter)

@@ -29,6 +29,9 @@ private:
     void buildTabs(plName paneState, plName group, std::span<const TabLayout> layouts);
     void refreshTabs();
     void slideTabs(plName paneState, bool out);
+    /// A pane's state shows its picker and tabs, and starts on its first tab; leaving it ends the tabs' group too.
+    void openPane(plName paneState, plElement& picker, plName firstTab);
+    void closePane(plName paneState, plElement& picker, plName tabGroup);
 
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
     PL_METHOD(void, onForceLocks)() { $activate("showLocks"); }
