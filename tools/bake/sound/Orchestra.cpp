@@ -31,8 +31,9 @@ fluid_settings_t* offlineSettings()
 {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
-    // The font is compressed, and unpacking all of it would take longer than playing any piece.
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // Every sample is unpacked as the font loads. Unpacking them only when a note asks for them is quicker, but the
+    // synthesisers of several threads then share them unsafely, and a score came out differently from bake to bake.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setnum(settings, "synth.reverb.room-size", 0.65);
