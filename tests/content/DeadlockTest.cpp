@@ -35,6 +35,21 @@ bool withinFirstSquadsReach(double rangeRatio)
     });
 }
 
+/// How many times a tutorial still asks for `take` once it is over.
+int stillHeld(const TutorialData& tutorial, std::string_view take, std::string_view giveBack)
+{
+    int held = 0;
+    for (const TutorialStepData& step : tutorial.steps()) {
+        for (const auto moment : {"onTrigger", "onComplete"}) {
+            held += step.asksFor(take, moment);
+            // Only the requests to stop the fortress are counted; the rest are switches.
+            if (step.asksFor(giveBack, moment))
+                held = take == "stopCreature" ? held - 1 : 0;
+        }
+    }
+    return held;
+}
+
 TEST_F(Deadlocks, EveryLevelLiesOnARoadFromTheFirst)
 {
     for (const Stage& stage : stages) {
@@ -157,18 +172,8 @@ TEST_F(Deadlocks, EveryTutorialGivesBackWhatItTakes)
             target = step.targetSquad() ? step.targetSquad().text() : target;
         EXPECT_EQ(target, "off");
 
-        for (const auto& [take, giveBack] : holds) {
-            int held = 0;
-            for (const TutorialStepData& step : tutorial.steps()) {
-                for (const auto moment : {"onTrigger", "onComplete"}) {
-                    held += step.asksFor(take, moment);
-                    // Only the requests to stop the fortress are counted; the rest are switches.
-                    if (step.asksFor(giveBack, moment))
-                        held = take == "stopCreature" ? held - 1 : 0;
-                }
-            }
-            EXPECT_EQ(held, 0) << take;
-        }
+        for (const auto& [take, giveBack] : holds)
+            EXPECT_EQ(stillHeld(tutorial, take, giveBack), 0) << take;
     }
 }
 
