@@ -228,7 +228,7 @@ TEST_F(Hud, UnitSlotsShowTheSelectedSquadAndPassTheCommandPoint)
     press("HUDSquad.button", 0);
     const auto& cooldown = *nodesOf(slot).front();
     EXPECT_EQ(lookOf(slot), "cooldown");
-    EXPECT_NEAR(cooldown.currentFrame(), cooldown.totalFrames() / 2, 2);
+    EXPECT_NEAR(cooldown.currentFrame(), cooldown.totalFrames() / 2.0, 2);
     game->wait(1700);
     EXPECT_EQ(lookOf(slot), "manualOn");
     EXPECT_EQ(plFactory::lookupType(LimitedHUDFX::Class).size(), 0u);

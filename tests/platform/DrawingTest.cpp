@@ -105,10 +105,10 @@ TEST_P(EitherRenderer, AlignsTextInItsBox)
 
     const Pixels shot = host.screenshot();
     Extent ink;
-    for (int i = 0; i < 64 * 64; ++i) {
-        if (shot.data[i].r > 128)
-            ink.add(Point{double(i % 64), double(i / 64)});
-    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (shot.data[y * 64 + x].r > 128)
+                ink.add(Point{double(x), double(y)});
     ASSERT_TRUE(ink.rect());
     EXPECT_NEAR(ink.rect()->right(), 62, 2);
     EXPECT_NEAR(ink.rect()->bottom(), 58, 2);

@@ -72,7 +72,10 @@ protected:
         const auto ids = listed();
         const auto index = static_cast<int>(std::ranges::find(ids, squadID) - ids.begin());
         EXPECT_LT(index, std::ssize(ids)) << "no card of squad " << squadID;
-        return {220.0 + 176 * (index % 5), 720.0 + 160 * (index / 5)};
+        constexpr int cardsInARow = 5;
+        const int row = index / cardsInARow;
+        const int column = index % cardsInARow;
+        return {220.0 + 176 * column, 720.0 + 160 * row};
     }
 
     static Point socket(int index, double off = 0)
