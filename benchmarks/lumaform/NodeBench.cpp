@@ -47,6 +47,7 @@ void TickOf700MovingActors(benchmark::State& state)
 {
     Field field;
     std::vector<plSceneT*> scenes;
+    scenes.reserve(actorCount);
     for (int i = 0; i < actorCount; ++i)
         scenes.push_back(&pl::create<PooledActor>().scene());
     const AllocationCounter counter(state);

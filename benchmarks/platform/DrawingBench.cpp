@@ -83,6 +83,7 @@ void FrameStraightToSdl(benchmark::State& state)
     display.prepare(screenWidth, screenHeight);
     SDL_Renderer& sdl = display.sdlRenderer();
     std::vector<Sdl<SDL_Texture>> layers;
+    layers.reserve(layerCount);
     for (int i = 0; i < layerCount; ++i)
         layers.push_back(upload(sdl, layerPixels));
     const auto sprite = upload(sdl, spritePixels);

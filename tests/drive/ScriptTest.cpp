@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -34,7 +35,8 @@ TEST(Script, StopsAtABadLineAndNamesIt)
         {"until Doomsday 100", "no Doomsday within 100 ms"},
     };
     for (const auto& [line, error] : cases)
-        EXPECT_THAT(run("# comment\n\n" + line + "\nwait 1"), EndsWith("line 3, \"" + line + "\": " + error));
+        EXPECT_THAT(run(fmt::format("# comment\n\n{}\nwait 1", line)),
+                    EndsWith(fmt::format("line 3, \"{}\": {}", line, error)));
 }
 
 TEST(Script, UntilHearsTheLastInputsOwnMessagesEachOnce)

@@ -124,8 +124,10 @@ TEST_F(Channels, KeepTimeWhileTheyAreSilent)
 TEST_F(Channels, NeverClipTogether)
 {
     const Sound tone = silenceThenTone();
+    constexpr int channels = 10;
     std::vector<std::unique_ptr<SoundChannel>> playing;
-    for (int i = 0; i < 10; ++i)
+    playing.reserve(channels);
+    for (int i = 0; i < channels; ++i)
         playing.push_back(audio.play(tone));
     EXPECT_THAT(peakOver(1000), AllOf(Gt(0.9), Le(1)));
 }

@@ -120,7 +120,8 @@ TEST(Files, AModuleOutsideTheProgramsFolderIsRefused)
     elsewhere.write("module.so", "");
     HeadlessHost host;
     std::string error;
-    const auto load = loadModule(elsewhere / "module.so", [&](Result<std::string> module) { error = module.error(); });
+    const auto load =
+        loadModule(elsewhere / "module.so", [&](const Result<std::string>& module) { error = module.error(); });
     host.advance(0);
     EXPECT_THAT(error, HasSubstr("outside the program's folder"));
 }
