@@ -125,17 +125,18 @@ void TutorialPop::setupPop(const TutorialData& tutorial, const TutorialStepData&
     if (isDialog_)
         button("exit", picture("Popup", "PopUp_exit"), exitSize).at(layout.exit).attach({face, buttons_.input});
 
-    const auto progress = fmt::format("{} [{}/{}]", tutorial.title(), step.number, tutorial.steps().size());
-    text(progress, boxAround(layout.progress, progressSize), progressLettering).setAlpha(0.8).attach(face);
-
+    // From back to front: the words, the progress line, and a picture in place of the words.
     const bool wantsPicture = !pop.pictureAtlas().empty() && !pop.pictureFrame().empty();
-    if (auto* illustration = wantsPicture ? pictureIfLoaded(pop.pictureAtlas(), pop.pictureFrame()) : nullptr) {
-        illustration->center().at(layout.picture.x, layout.picture.y).attach(face);
-    } else {
+    auto* illustration = wantsPicture ? pictureIfLoaded(pop.pictureAtlas(), pop.pictureFrame()) : nullptr;
+    if (!illustration) {
         const Rect titleBox{layout.title.x, layout.title.y, titleSize.width, titleSize.height};
         text(withLineBreaks(pop.copy()), layout.copy, copyLettering).attach(face);
         text(withLineBreaks(pop.title()), titleBox, titleLettering).attach(face);
     }
+    const auto progress = fmt::format("{} [{}/{}]", tutorial.title(), step.number, tutorial.steps().size());
+    text(progress, boxAround(layout.progress, progressSize), progressLettering).setAlpha(0.8).attach(face);
+    if (illustration)
+        illustration->center().at(layout.picture.x, layout.picture.y).attach(face);
 }
 
 void TutorialPop::buildButtons(const Layout& layout, bool offerSkip)

@@ -86,6 +86,26 @@ TEST_F(TutorialCard, APictureReplacesTheWordsIfItCanBeDrawn)
     EXPECT_THAT(texts(), UnorderedElementsAre("Intro [1/2]"));
 }
 
+TEST_F(TutorialCard, TheProgressLineIsDrawnOverTheWordsAndAPictureOverEverything)
+{
+    const std::string pop = R"(<layout style="sm"/><title>Aim</title><copy>Tap.</copy>)";
+    for (const bool withPicture : {false, true}) {
+        if (withPicture && !lmGpuTextureLibrary::isLoaded("lesson"))
+            SceneTest::loadAtlas("lesson", {{"aim"}});
+        show(pop + (withPicture ? R"(<texture atlas="lesson">aim</texture>)" : ""));
+
+        const platform::DisplayObject* progress = nullptr;
+        for (plObject* node : plFactory::lookupType(lmGpuTextNode::Class))
+            if (node->as<lmGpuTextNode>()->text() == "Intro [1/2]")
+                progress = node->as<lmGpuTextNode>()->content();
+        ASSERT_NE(progress, nullptr);
+        // Only the picture may lie over the progress line.
+        const auto& backToFront = progress->parent()->children();
+        EXPECT_EQ(backToFront.end()[withPicture ? -2 : -1], progress) << withPicture;
+        pl::shout(msg::UnloadTutorial);
+    }
+}
+
 TEST_F(TutorialCard, TheArrowPulsesAtItsPlaceAndLeavesWithTheStep)
 {
     begin(walk(R"(<step><arrow x="100" y="300" adjust="r" flip="horiz"/></step>)"));
