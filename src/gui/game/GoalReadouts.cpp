@@ -21,9 +21,8 @@ constexpr double titleX = -392;
 constexpr double figuresX = -222;
 constexpr double firstLineY = -188;
 constexpr double lineHeight = 50;
-constexpr double titleWidth = 200;
-constexpr double countWidth = 190;
-constexpr double timeWidth = 400;
+constexpr GoalReadout::Widths countWidths{.title = 190, .figures = 190};
+constexpr GoalReadout::Widths timeWidths{.title = 200, .figures = 400};
 
 constexpr platform::Color calmInk = 0x3C2D23;
 constexpr platform::Color urgentInk = 0xFF0000;
@@ -44,13 +43,13 @@ LevelData currentLevel()
 
 } // namespace
 
-void GoalReadout::buildLine(int line, std::string_view title, double figuresWidth)
+void GoalReadout::buildLine(int line, std::string_view title, Widths widths)
 {
     listen();
     lmGpuSceneNode& root = Navigation::of(*this).root();
     const double y = firstLineY + line * lineHeight;
-    text(title, {titleX, y, titleWidth, lineHeight}, lettering.bold()).attach(root);
-    figures_ = &text("", {figuresX, y, figuresWidth, lineHeight}, lettering.shrinking()).attach(root);
+    text(title, {titleX, y, widths.title, lineHeight}, lettering.bold()).attach(root);
+    figures_ = &text("", {figuresX, y, widths.figures, lineHeight}, lettering.shrinking()).attach(root);
     setUrgent(false);
 }
 
@@ -71,21 +70,21 @@ void GoalReadout::setUrgent(bool urgent)
 
 void HUDKills::onCreate()
 {
-    buildLine(killsLine, "Kill Goal:", countWidth);
+    buildLine(killsLine, "Kill Goal:", countWidths);
     goal_ = currentLevel().killsGoal().value_or(0);
     showCount(0, goal_);
 }
 
 void HUDLoot::onCreate()
 {
-    buildLine(lootLine, "Loot Goal:", countWidth);
+    buildLine(lootLine, "Loot Goal:", countWidths);
     goal_ = currentLevel().lootGoal().value_or(0);
     showCount(0, goal_);
 }
 
 void HUDTimer::onCreate()
 {
-    buildLine(timeLine, "Time Goal:", timeWidth);
+    buildLine(timeLine, "Time Goal:", timeWidths);
     showProgress("00:00", "00:00");
 }
 

@@ -7,9 +7,16 @@
 class GoalReadout : public Widget {
     PL_DECLARE_CLASS(GoalReadout, Widget);
 
+public:
+    /// Of a line's boxes.
+    struct Widths {
+        double title;
+        double figures;
+    };
+
 protected:
     /// Lines count from the top.
-    void buildLine(int line, std::string_view title, double figuresWidth);
+    void buildLine(int line, std::string_view title, Widths widths);
     void showProgress(std::string_view progress, std::string_view goal);
     void showCount(int count, int goal);
     void setUrgent(bool urgent);
