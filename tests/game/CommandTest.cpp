@@ -343,6 +343,21 @@ TEST_F(Commands, TwoHuntersDoNotBothGetOnePile)
     EXPECT_THAT(sounds, IsEmpty());
 }
 
+TEST_F(Commands, AGeneratorGivesAPointAfterTwoMinutesThenEveryMinuteAndSaysSo)
+{
+    start({.squads = {{"Research_cpGenerator"}}});
+    toggle();
+    const unsigned before = player().totalCommandPoints();
+    run(120'000);
+    EXPECT_EQ(player().totalCommandPoints(), before);
+    tick(2);
+    EXPECT_EQ(player().totalCommandPoints(), before + 1);
+    EXPECT_THAT(logged, Contains(testing::EndsWith("buff the CP amounts genreated! 1 ")));
+    run(60'000);
+    tick(2);
+    EXPECT_EQ(player().totalCommandPoints(), before + 2);
+}
+
 TEST_F(Commands, ResearchAddsUpShortensArmingAndDoesNotReachTheNextBattle)
 {
     const Battle::Setup setup{.squads = {{"Research_reloadSoldier", 3}, {"Research_rangeSoldier"}, {"Longbow_arc"}}};
