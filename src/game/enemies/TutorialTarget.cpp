@@ -42,7 +42,9 @@ private:
                         .healthBarScale = Body::noHealthBar,
                         .spawnOffset = -23};
         body.fit(*this);
-        createActor(body.layerName).addAnimationUsingTexturesFromLibraryAtlas(atlas, variant_.standing.text(), "idle");
+        createActor(body.layerName)
+            .addAnimationUsingTexturesFromLibraryAtlas(atlas, variant_.standing.text(), "idle")
+            .fps = fps;
         actor().gotoAndStop("idle");
     }
 
