@@ -81,7 +81,11 @@ private:
         animate(variant_.fps, {"attack", "hit", "idle", "teleportIn", "teleportOut", "walk"});
     }
 
-    void onRecycle() override { shotChances_.reset(); }
+    void onRecycle() override
+    {
+        shotChances_.reset();
+        hasShot_ = false;
+    }
 
     PL_METHOD(void, onHurt)()
     {

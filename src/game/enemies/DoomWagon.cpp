@@ -64,6 +64,12 @@ private:
         $activate("idle");
     }
 
+    void onRecycle() override
+    {
+        Super::onRecycle();
+        movementState_ = {};
+    }
+
     void onKill() override
     {
         rumble_.stop();

@@ -34,11 +34,11 @@ protected:
 
     void onCreate() override;
     void onStart() override { $activate("flying"); }
+    void onRecycle() override { shotChances_.reset(); }
     PL_METHOD(virtual void, $flying_onEnter)();
 
 private:
     void flyingDecision();
-    void onRecycle() override { shotChances_.reset(); }
     PL_METHOD(void, $flying_onExit)() { action().cancel(&Self::flyingDecision); }
 
     static constexpr double chances[] = {0.8, 0.4, 0.7, 0.3, 0.6, 0.2, 0.5, 0.1, 0.4};

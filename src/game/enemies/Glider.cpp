@@ -88,6 +88,12 @@ private:
         tween().add(*this, "me");
     }
 
+    void onRecycle() override
+    {
+        Super::onRecycle();
+        diveSpeed_ = 0;
+    }
+
     void onKill() override { suicide(); }
 
     void $flying_onEnter() override

@@ -30,9 +30,8 @@ protected:
 
     void onPause() override { scene().whisper(msg::pause); }
     void onResume() override { scene().whisper(msg::resume); }
-
-private:
     void onRecycle() override { parts_.clear(); }
 
+private:
     std::vector<lmSceneNode*> parts_;
 };
