@@ -37,6 +37,32 @@ private:
     PL_METHOD(void, $idle_onEnter)() { events.emplace_back(resuming() ? "idle again" : "idle"); }
 };
 
+/// Wakes a sleeper into a giant when it is hit, as a burst can wake a pile of rocks.
+class Alarm : public Dummy {
+    PL_CLASS(Alarm, Dummy);
+
+public:
+    plHandle<Dummy> sleeper;
+
+private:
+    PL_METHOD(void, onTakeDamage)(double)
+    {
+        if (sleeper)
+            sleeper->collider().circle(100);
+    }
+};
+
+/// Bursts on the alarm, wherever that is, when it lands.
+class Grenade : public Pebble {
+    PL_CLASS(Grenade, Pebble);
+
+public:
+    plHandle<Alarm> alarm;
+
+private:
+    PL_METHOD(void, onGroundCollision)() { alarm->collider().collide(*this); }
+};
+
 class Combat : public BattleTest {
 protected:
     void SetUp() override
@@ -77,6 +103,29 @@ TEST_F(Combat, AHitIsWeighedByWeaknessBonusAndArmourAndStrikesOnlyTheFirstEnemy)
     EXPECT_DOUBLE_EQ(first.damageTaken(), 8.25);
     EXPECT_EQ(second.damageTaken(), 0);
     EXPECT_THAT(tagged(tags::player_projectile), IsEmpty());
+}
+
+TEST_F(Combat, AShotMeetsTheShapeThatAnEarlierHitOfTheTickGaveAnotherEnemy)
+{
+    for (const bool byLanding : {false, true}) {
+        auto& alarm = static_cast<Alarm&>(spawn(Alarm::Class, 500));
+        Dummy& sleeper = dummy(700);
+        alarm.sleeper = sleeper;
+        if (byLanding) {
+            auto& grenade = static_cast<Grenade&>(
+                *sling->weapon().createProjectile(Grenade::Class, {300, 1055}, {300, 1255}, true));
+            grenade.tag().add(tags::player_projectile);
+            grenade.alarm = alarm;
+        } else {
+            pebbleAt(500);
+        }
+        pebbleAt(620);
+        tick();
+        EXPECT_EQ(alarm.damageTaken(), 10) << byLanding;
+        EXPECT_EQ(sleeper.damageTaken(), 10) << byLanding;
+        alarm.release();
+        sleeper.release();
+    }
 }
 
 TEST_F(Combat, APassingShotHitsEachEnemyOnceUpToItsLimitAndAReusedEnemyAfresh)

@@ -39,7 +39,11 @@ void CollisionPass::playerShotsAgainstEnemies()
     for (LevelElement* shot : shots_) {
         if (shot->alive())
             strikeEnemies(*shot);
+        const bool flying = shot->alive();
         testGroundAndScreen(*shot);
+        // One that bursts as it lands may have changed the shapes of those that the burst reached.
+        if (flying && !shot->alive())
+            measureEnemies();
     }
 }
 
@@ -50,9 +54,8 @@ void CollisionPass::strikeEnemies(LevelElement& shot)
         if (!enemyShapes_[i].overlaps(shape) || !enemies_[i]->alive())
             continue;
         shot.creator()->callMethod(msg::onPlayerProjectileTargetCollision, shot, *enemies_[i]);
-        // A hit can change either shape: a pile of rocks stands up, a cannonball bursts.
-        if (enemies_[i]->alive())
-            enemyShapes_[i] = enemies_[i]->collider().placed();
+        // A hit can change shapes, and not only its target's: a burst can wake a pile of rocks into a giant.
+        measureEnemies();
         if (!shot.alive())
             return;
         shape = shot.collider().placed();
@@ -61,9 +64,11 @@ void CollisionPass::strikeEnemies(LevelElement& shot)
 
 void CollisionPass::measureEnemies()
 {
-    enemyShapes_.clear();
-    for (LevelElement* enemy : enemies_)
-        enemyShapes_.push_back(enemy->collider().placed());
+    enemyShapes_.resize(enemies_.size());
+    // Those that have died are not tested again, and one released at once has no collider left to ask.
+    for (std::size_t i = 0; i < enemies_.size(); ++i)
+        if (enemies_[i]->alive())
+            enemyShapes_[i] = enemies_[i]->collider().placed();
 }
 
 void CollisionPass::defensiveShotsAgainstTheirTargets()

@@ -15,6 +15,7 @@ private:
     void enemyShotsAgainstTheFortress();
 
     void strikeEnemies(LevelElement& shot);
+    /// Again after anything that may have changed them: a hit, or a shot that bursts as it lands.
     void measureEnemies();
 
     /// Kept from tick to tick only for their memory. Nothing is freed or reused before the tick is over, so the
