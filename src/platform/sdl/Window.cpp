@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
@@ -27,8 +28,19 @@ bool hasTouchScreen()
     return false;
 }
 
+/// With neither X nor Wayland to be had, SDL falls back to drawing off screen by itself, and the game would play to
+/// nobody. Only someone who asked for that gets it.
+void requireDisplay()
+{
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    const char* const asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver && SDL_strcasecmp(driver, "offscreen") == 0 && !(asked && SDL_strcasestr(asked, "offscreen")))
+        throw std::runtime_error("there is no display to open a window on (SDL_VIDEODRIVER=offscreen plays unseen)");
+}
+
 Sdl<SDL_Window> openWindow(const std::string& title, int width, int height)
 {
+    requireDisplay();
     double shrink = 1;
     if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0)
         shrink = std::min({1.0, mostOfTheScreen * screen.w / width, mostOfTheScreen * screen.h / height});
