@@ -48,8 +48,8 @@ public:
 
     Battle();
 
-    /// Sets a battle up and starts it, with the fortress walking. A second call is a restart: it takes the new triggers,
-    /// but the squads, data and profile stay those of the first call.
+    /// Sets a battle up and starts it, with the fortress walking. A second call is a restart: it takes the new
+    /// triggers, but the squads, data and profile stay those of the first call.
     void start(const Setup& setup);
     void start() { start(Setup()); }
     /// Releases the level and the game, as the battle screen does.
