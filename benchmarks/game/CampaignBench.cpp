@@ -55,8 +55,16 @@ class Onlooker {
 public:
     explicit Onlooker(platform::HeadlessHost& host) : host_(host)
     {
-        plDispatcher::observe([this](const plShoutEvent& event) { hear(event.name); });
+        // The game may still shout as it ends, after the onlooker has gone.
+        plDispatcher::observe([this, present = present_](const plShoutEvent& event) {
+            if (*present)
+                hear(event.name);
+        });
     }
+
+    Onlooker(const Onlooker&) = delete;
+    Onlooker& operator=(const Onlooker&) = delete;
+    ~Onlooker() { *present_ = false; }
 
     double slowestFrameMs = 0;
 
@@ -83,6 +91,7 @@ private:
     static constexpr std::size_t crowdStep = 15;
 
     platform::HeadlessHost& host_;
+    std::shared_ptr<bool> present_ = std::make_shared<bool>(true);
     std::size_t largestCrowd_ = 0;
     platform::Timer timer_{500, [this] { timeACrowdedFrame(); }};
 };
