@@ -193,6 +193,9 @@ TEST_F(Drawing, ATextureFromAFileReadsItAgainAfterALostDevice)
     EXPECT_THAT(leftColour(), Shows(0xFF0000));
     renderer.deviceLost();
     EXPECT_THAT(leftColour(), Shows(0x00FF00));
+    Pixels(4, 4, green).savePng(data / "picture.png");
+    renderer.deviceLost();
+    EXPECT_THAT(leftColour(), Shows(0)) << "a picture of another size";
     std::filesystem::remove(data / "picture.png");
     renderer.deviceLost();
     EXPECT_THAT(leftColour(), Shows(0));

@@ -81,6 +81,9 @@ Result<std::shared_ptr<const Pixels>> Bitmap::takePixels()
     auto pixels = decoded(*file);
     if (!pixels)
         return Failure{path_ + ": " + pixels.error()};
+    // The file may have been replaced since it was loaded, and everything drawn from it counts on the old size.
+    if ((*pixels)->width != width_ || (*pixels)->height != height_)
+        return Failure{path_ + ": it is no longer the picture that was loaded"};
     return pixels;
 }
 
