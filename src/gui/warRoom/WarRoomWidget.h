@@ -20,7 +20,9 @@ public:
 
         Point place(int index) const
         {
-            return {first.x + pitch.width * (index % columns), first.y + pitch.height * (index / columns)};
+            const int row = index / columns;
+            const int column = index % columns;
+            return {first.x + pitch.width * column, first.y + pitch.height * row};
         }
     };
 
