@@ -1,5 +1,6 @@
 #include "sound/Sources.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace bake::sound {
@@ -24,10 +25,23 @@ TEST(SoundSources, AMistakeInARecipeIsReportedWithItsLine)
                     ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
 }
 
-TEST(SoundSources, AShortBarStopsAScore)
+TEST(SoundSources, AScoreThatWouldPlayWrongIsStopped)
 {
-    const Source score = readScore("a.abc", "X:1\n%%bake level=-20\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", SOUND_FONT);
-    EXPECT_THAT(score.render, ThrowsMessage<std::runtime_error>(HasSubstr("has 3 time units")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"K:C\nCDEF|CDE|CDEF|", "has 3 time units"},
+        // The key sharpens F, which the drum map then misses: key 66 is a timbale.
+        {"K:D\n%%MIDI channel 10\n%%MIDI drummap F 62\nFFFF|", "a drum falls on key 66"},
+        {"K:C\n%%MIDI channel 10\nGGGG|", "a drum falls on key 67, which is not in the kit"},
+        // The drum map lets go of one of its drums for the other.
+        {"K:C\n%%MIDI channel 10\n%%MIDI drummap D 64\n%%MIDI drummap F 62\nDFDF|",
+         "key 62 of channel 10 is pressed 2 times but let go 0"},
+    };
+    for (const auto& [body, mistake] : cases) {
+        const std::string text =
+            fmt::format("X:1\n%%bake level=-20 drums=slap-conga,low-conga\nM:4/4\nL:1/4\n{}\n", body);
+        EXPECT_THAT(readScore("a.abc", text, SOUND_FONT).render, ThrowsMessage<std::runtime_error>(HasSubstr(mistake)))
+            << body;
+    }
 }
 
 TEST(SoundSources, ARecipeRendersTheSameWhereverItStands)
