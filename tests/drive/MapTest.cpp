@@ -222,14 +222,40 @@ TEST_P(Map, MissingMapsLevelOrdersAndPicturesAreLeftOut)
     EXPECT_THAT(game->log(), IsSupersetOf({testing::HasSubstr("lost"), testing::HasSubstr("map_lvl_swamp")}));
 }
 
+TEST_P(Map, AMapOfMoreLevelsThanAnyShowsTheFirstFewAndSaysSo)
+{
+    constexpr int count = 5000;
+    std::string nodes;
+    std::string order = "1";
+    for (int level = 1; level <= count; ++level) {
+        nodes +=
+            fmt::format(R"(<levelNode id="{}" x="{}" type="standard"><dependency map="a" level="{}"/></levelNode>)",
+                        level, level % 600, level - 1);
+        order += fmt::format(",{}", level + 1);
+    }
+    replaceMaps(fmt::format(R"(<map id="a"><levelOrder>{}</levelOrder>{}</map>)", order, nodes));
+    pl::takeDataMistakes();
+    enter();
+
+    EXPECT_EQ(marks("standard"), MapData::mostLevels);
+    EXPECT_THAT(pl::takeDataMistakes(), ElementsAre(testing::AllOf(testing::StartsWith("maps.xml: map \"a\""),
+                                                                   testing::HasSubstr("first 250"))));
+}
+
 TEST_P(Map, TheTableKeepsInViewWhenTheWindowChangesShape)
 {
     enter();
     const struct {
         int width, height;
         double offset;
-    } windows[] = {{1024, 768, 170},   {1280, 800, 256}, {1920, 1080, 384},
-                   {2000, 900, 444.4}, {1280, 600, 406}, {1024, 672, 192}};
+    } windows[] = {{1024, 768, 170},
+                   {1280, 800, 256},
+                   {1920, 1080, 384},
+                   {1024, 672, 192},
+                   // Wider than 16:9 the map room is laid out as at 16:9, narrower than 4:3 as at 4:3.
+                   {2000, 900, 384},
+                   {1280, 600, 384},
+                   {900, 1200, 170}};
 
     for (const auto& window : windows) {
         game->resize(window.width, window.height);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <sstream>
 
 using namespace testing;
@@ -43,6 +44,26 @@ TEST(Script, UntilHearsTheLastInputsOwnMessagesEachOnce)
 {
     EXPECT_THAT(run("resize 640 480\nuntil RefreshScene 0\nuntil SceneResize 0\nuntil SceneResize 0"),
                 HasSubstr("line 4"));
+}
+
+TEST(Script, ListsEachControlWithAPointInsideItsRectangle)
+{
+    const std::string listing = run("resize 1366 768\nwait 6000\ncontrols");
+    const std::regex line(R"((\S+) (\d+) at (-?\d+) (-?\d+) in (-?\d+) (-?\d+) (-?\d+) (-?\d+))");
+    int profiles = 0;
+    for (auto match = std::sregex_iterator(listing.begin(), listing.end(), line); match != std::sregex_iterator();
+         ++match) {
+        const auto at = [&](int group) { return std::stoi((*match)[group].str()); };
+        SCOPED_TRACE((*match)[0].str());
+        EXPECT_LT(at(5), at(7));
+        EXPECT_LT(at(6), at(8));
+        EXPECT_THAT(at(3), AllOf(Ge(at(5)), Le(at(7))));
+        EXPECT_THAT(at(4), AllOf(Ge(at(6)), Le(at(8))));
+        EXPECT_THAT(at(7), Le(1366));
+        EXPECT_THAT(at(8), Le(768));
+        profiles += (*match)[1].str().starts_with("ProfileSelect.profile");
+    }
+    EXPECT_EQ(profiles, 3);
 }
 
 TEST(Script, PlaysAlikeEveryTime)

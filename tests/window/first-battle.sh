@@ -32,7 +32,7 @@ END
 # click_until CONTROL PATTERN: clicks until the saved game matches.
 click_until() {
     local place
-    place=$(sed -n "s/.*\.$1 .* at //p" <<<"$controls")
+    place=$(sed -n "s/.*\.$1 .* at \([0-9-]* [0-9-]*\) in .*/\1/p" <<<"$controls")
     for _ in {1..240}; do
         kill -0 "$game"
         # shellcheck disable=SC2086

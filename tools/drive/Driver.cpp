@@ -33,6 +33,16 @@ std::optional<Point> freePointOf(platform::DisplayObject& target)
     return std::nullopt;
 }
 
+platform::Rect windowAreaOf(const platform::DisplayObject& target)
+{
+    const platform::Rect area = target.localBounds();
+    platform::Extent extent;
+    for (const Point corner : {Point{area.x, area.y}, Point{area.right(), area.y}, Point{area.x, area.bottom()},
+                               Point{area.right(), area.bottom()}})
+        extent.add(target.localToGlobal(corner));
+    return extent.rect().value_or(platform::Rect{});
+}
+
 template <class Binding>
 std::vector<Control> controlsOfKind(const std::function<bool(const Control&)>& wanted)
 {
@@ -43,8 +53,11 @@ std::vector<Control> controlsOfKind(const std::function<bool(const Control&)>& w
             continue;
         Control control{std::string(binding.creator()->creator()->className()), std::string(binding.name().text()),
                         binding.index};
-        if (const auto position = wanted(control) ? freePointOf(*binding.target()) : std::nullopt)
-            found.emplace_back(std::move(control)).position = *position;
+        if (const auto position = wanted(control) ? freePointOf(*binding.target()) : std::nullopt) {
+            control.position = *position;
+            control.area = windowAreaOf(*binding.target());
+            found.push_back(std::move(control));
+        }
     }
     return found;
 }

@@ -17,7 +17,8 @@ struct Control {
     std::string owner; ///< The class of the element that listens.
     std::string name;
     int index = 0;
-    Point position; ///< A point of it in window pixels, its middle if that is free.
+    Point position;      ///< A point of it in window pixels, its middle if that is free.
+    platform::Rect area; ///< The upright rectangle around all of its hit area, in window pixels.
 };
 
 /// Plays the real game without a display, as a player would: by touch or by mouse, as the options say, and in window

@@ -101,8 +101,9 @@ void shot(Context c)
 
 void listControls(Context c)
 {
-    for (const auto& [owner, name, index, position] : c.driver.controls())
-        c.out << fmt::format("{}.{} {} at {:.0f} {:.0f}\n", owner, name, index, position.x, position.y);
+    for (const auto& [owner, name, index, position, area] : c.driver.controls())
+        c.out << fmt::format("{}.{} {} at {:.0f} {:.0f} in {:.0f} {:.0f} {:.0f} {:.0f}\n", owner, name, index,
+                             position.x, position.y, area.x, area.y, area.right(), area.bottom());
 }
 
 void press(Context c)
