@@ -25,6 +25,15 @@ TEST(SoundSources, AMistakeInARecipeIsReportedWithItsLine)
                     ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
 }
 
+TEST(SoundSources, ABlowMasteredSoLoudThatTheCeilingFlattensItIsRefused)
+{
+    const auto thud = [](int level) {
+        return readRecipes("a.sfx", fmt::format("thud level={}\n  stone pitch=300 for=.1\n", level), SOUND_FONT)[0];
+    };
+    EXPECT_NO_THROW(thud(-30).render());
+    EXPECT_THAT(thud(-20).render, ThrowsMessage<std::runtime_error>(HasSubstr("lower the level")));
+}
+
 TEST(SoundSources, AScoreThatWouldPlayWrongIsStopped)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -46,7 +55,7 @@ TEST(SoundSources, AScoreThatWouldPlayWrongIsStopped)
 
 TEST(SoundSources, ARecipeRendersTheSameWhereverItStands)
 {
-    const std::string thud = "thud level=-20\n  stone pitch=300 for=.1 count=3 over=.2 scatter=1\n"
+    const std::string thud = "thud level=-30\n  stone pitch=300 for=.1 count=3 over=.2 scatter=1\n"
                              "  woodblock play=C4 for=.1\n  sox reverb\n";
     const Source alone = readRecipes("a.sfx", thud, SOUND_FONT).back();
     const Source second = readRecipes("b.sfx", "hiss level=-30\n  noise band=900 for=1\n" + thud, SOUND_FONT).back();
