@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 PL_DEFINE_CLASS(Background);
 
 namespace {
@@ -13,8 +15,11 @@ namespace {
 constexpr std::string_view firstBackground = "dunesV3";
 constexpr std::size_t tilesInRow = 3;
 constexpr double tileWidth = Scene::SCENE_WIDTH;
+constexpr double rowWidth = tileWidth * tilesInRow;
 /// Design units per second while no level sets the pace.
 constexpr double idleSpeed = 50;
+/// How far a tile's edge rows are drawn on, enough for any window.
+constexpr double edgeReach = Scene::SCENE_HEIGHT * 4;
 
 plXml describe(std::string_view id)
 {
@@ -53,8 +58,11 @@ void Background::load(std::string_view id)
 
 void Background::cleanUp()
 {
-    for (const Tile& tile : std::exchange(tiles_, {}))
+    for (const Tile& tile : std::exchange(tiles_, {})) {
         tile.node->release();
+        for (lmGpuSpriteNode* edge : tile.edges)
+            edge->release();
+    }
     for (const plXml& element : describe(currentID_).descendants("element"))
         lmGpuTextureLibrary::unloadTexture(atlasOf(currentID_, element));
 }
@@ -68,6 +76,7 @@ void Background::onTextureCreationComplete(plName report)
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].text("style") == "panoramic")
             buildRow(rows[i], i);
+    onSceneResize();
     shout(msg::BackgroundSetup);
 }
 
@@ -86,14 +95,72 @@ void Background::buildRow(const plXml& row, std::size_t rowIndex)
         auto& tile = scene().createGpuSpriteNode(nodeId).usingTextureFromLibraryAtlas(atlas, element.text());
         tile.smooth().at(-tileWidth * static_cast<double>(i), 0).attach(*drawnOn);
         tiles_.push_back({&tile, row.number("speed")});
+        extendAboveAndBelow(tiles_.back(), *drawnOn, atlas, element.text());
+    }
+}
+
+void Background::extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view atlas,
+                                     std::string_view frameName)
+{
+    const platform::TextureFrame frame = tile.node->image().frame();
+    const std::shared_ptr<platform::Texture> texture = frame.texture();
+    const platform::Rect& covered = frame.coverage();
+    constexpr double exact = 1e-6;
+    if (!texture || covered.x > exact || covered.width < 1 - exact)
+        return;
+    // A sliver through the middle of the row's pixels, inside its ends, so that smoothing takes nothing from the
+    // pixels around it.
+    constexpr double sliver = 0.01;
+    const platform::Rect& region = frame.region();
+    const auto extend = [&](double pixelRow, double y) {
+        const platform::Rect row{region.x + 0.5, pixelRow + 0.5 - sliver / 2, region.width - 1, sliver};
+        lmGpuSpriteNode& edge = scene().createGpuSpriteNode().usingTextureFromLibraryAtlas(atlas, frameName);
+        edge.image().setFrame(platform::TextureFrame(texture, row, {}, row.width, row.height));
+        edge.smooth().setHeight(edgeReach);
+        edge.at(tile.node->x(), y).attach(drawnOn);
+        tile.edges.push_back(&edge);
+    };
+    if (covered.y < exact)
+        extend(region.y, -edgeReach);
+    if (covered.y + covered.height > 1 - exact)
+        extend(region.y + region.height - 1, tile.node->height());
+}
+
+void Background::Tile::setX(double x) const
+{
+    node->setX(x);
+    for (lmGpuSpriteNode* edge : edges)
+        edge->setX(x);
+}
+
+double Background::wrapLine()
+{
+    // Far enough right to fill a window wider than the design space, near enough left that the row still reaches
+    // its left edge.
+    const platform::Rect window = Scene::windowArea(layer::background_front);
+    const double beyond = std::clamp(window.x + window.width - tileWidth, 0.0, tileWidth / 2);
+    return tileWidth + beyond;
+}
+
+void Background::onSceneResize()
+{
+    const double line = wrapLine();
+    for (const Tile& tile : tiles_) {
+        double x = tile.node->x();
+        while (x >= line)
+            x -= rowWidth;
+        while (x < line - rowWidth)
+            x += rowWidth;
+        tile.setX(x);
     }
 }
 
 void Background::$scroll_onUpdate()
 {
     const double step = globals().get(key::LEVEL_SPEED).value_or(idleSpeed) * time().deltaTS();
+    const double line = wrapLine();
     for (const Tile& tile : tiles_) {
         const double x = tile.node->x() + tile.shareOfSpeed * step;
-        tile.node->setX(x >= tileWidth ? x - tileWidth * tilesInRow : x);
+        tile.setX(x >= line ? x - rowWidth : x);
     }
 }

@@ -16,6 +16,10 @@ private:
     struct Tile {
         lmGpuSpriteNode* node;
         double shareOfSpeed;
+        /// The tile's top and bottom rows drawn on above and below it, for windows taller than the design space.
+        std::vector<lmGpuSpriteNode*> edges;
+
+        void setX(double x) const;
     };
 
     void onCreate() override;
@@ -28,10 +32,14 @@ private:
     PL_METHOD(void, onPausePlay)() { $deactivate("scroll"); }
     PL_METHOD(void, onWarroomCreatureStopped)() { $deactivate("scroll"); }
     PL_METHOD(void, $scroll_onUpdate)();
+    PL_METHOD(void, onSceneResize)();
 
     void load(std::string_view id);
     void buildRow(const plXml& row, std::size_t rowIndex);
     void cleanUp();
+    void extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view atlas, std::string_view frameName);
+    /// A tile that has gone this far right moves to the left end of its row.
+    static double wrapLine();
 
     /// Kept while another loads.
     std::string currentID_;

@@ -3,6 +3,7 @@
 #include "lumaform/plSceneT.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 PL_DEFINE_CLASS(Scene);
@@ -68,18 +69,56 @@ constexpr double texturePixelsPerUnit = 0.5;
 /// A wide screen cuts the width-fit layers mostly at the top, which keeps the ground in view.
 constexpr double shareOfSlackAbove = 0.86;
 
-/// Pixels to a design unit. A minimised window may have no size at all.
+/// The shapes of window that the screens are drawn for, as width over height. A window wider or narrower than these
+/// shows a screen laid out for the nearest of them, in the middle, and the screen's own scene carries on around it.
+constexpr double widest = 16.0 / 9;
+constexpr double narrowest = 4.0 / 3;
+
+/// Where the screens are laid out, in window pixels. A minimised window may have no size at all.
+platform::Rect frame()
+{
+    const double width = std::max(1, plSceneT::stageWidth());
+    const double height = std::max(1, plSceneT::stageHeight());
+    if (width > height * widest) {
+        const double inner = height * widest;
+        return {std::round((width - inner) / 2), 0, inner, height};
+    }
+    if (width < height * narrowest) {
+        const double inner = width / narrowest;
+        return {0, std::round((height - inner) / 2), width, inner};
+    }
+    return {0, 0, width, height};
+}
+
+/// Pixels to a design unit.
 double scaleOf(Fit fit)
 {
-    return fit == Fit::width ? std::max(1, plSceneT::stageWidth()) / Scene::SCENE_WIDTH
-                             : std::max(1, plSceneT::stageHeight()) / Scene::SCENE_HEIGHT;
+    const platform::Rect framed = frame();
+    return fit == Fit::width ? framed.width / Scene::SCENE_WIDTH : framed.height / Scene::SCENE_HEIGHT;
+}
+
+platform::Point originOf(Fit fit)
+{
+    const platform::Rect framed = frame();
+    const double slack = fit == Fit::width ? framed.height - Scene::SCENE_HEIGHT * scaleOf(fit) : 0;
+    return {framed.x, framed.y + slack * shareOfSlackAbove};
 }
 
 void adjustLayer(lmSceneNode& node, Fit fit)
 {
-    const double scale = scaleOf(fit);
-    const double slack = fit == Fit::width ? plSceneT::stageHeight() - Scene::SCENE_HEIGHT * scale : 0;
-    node.setScale(scale).at(0, slack * shareOfSlackAbove);
+    const platform::Point origin = originOf(fit);
+    node.setScale(scaleOf(fit)).at(origin.x, origin.y);
+}
+
+Fit fitOf(plName name)
+{
+    for (const std::span<const Layer> list :
+         {std::span<const Layer>(inputLayers), std::span<const Layer>(inertClassicLayers),
+          std::span<const Layer>(gpuLayers)})
+        for (const Layer& each : list)
+            if (each.name == name)
+                return each.fit;
+    return Fit::height;
 }
 
 } // namespace
@@ -87,6 +126,23 @@ void adjustLayer(lmSceneNode& node, Fit fit)
 double Scene::visibleWidth()
 {
     return SCENE_WIDTH * scaleOf(Fit::width) / scaleOf(Fit::height);
+}
+
+platform::Rect Scene::windowArea(plName layerName)
+{
+    const Fit fit = fitOf(layerName);
+    const double scale = scaleOf(fit);
+    const platform::Point origin = originOf(fit);
+    return {-origin.x / scale, -origin.y / scale, std::max(1, plSceneT::stageWidth()) / scale,
+            std::max(1, plSceneT::stageHeight()) / scale};
+}
+
+platform::Point Scene::toDesign(plName layerName, platform::Point stagePoint)
+{
+    const Fit fit = fitOf(layerName);
+    const double scale = scaleOf(fit);
+    const platform::Point origin = originOf(fit);
+    return {(stagePoint.x - origin.x) / scale, (stagePoint.y - origin.y) / scale};
 }
 
 void Scene::setScreenInput(bool on)

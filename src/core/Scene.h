@@ -69,8 +69,14 @@ public:
     /// The line on which everything walks.
     static constexpr double groundY = SCENE_HEIGHT - GROUND;
 
-    /// How much of a height-fit layer is on screen, in design units: 2048 at 4:3, more on wider screens.
+    /// How wide the screens are laid out on a height-fit layer, in design units: 2048 at 4:3, up to 2730.67 at 16:9.
     static double visibleWidth();
+
+    /// The whole window in the design units of a layer, which may reach beyond the design space where the window is
+    /// wider or narrower than the screens are laid out for. Backdrops cover it.
+    static platform::Rect windowArea(plName layerName);
+    /// A point of the window, in pixels, in the design units of a layer.
+    static platform::Point toDesign(plName layerName, platform::Point stagePoint);
 
     /// Switches the controls of the screen, its navigation bar and the battlefield on or off. Those of cards stay on.
     static void setScreenInput(bool on);

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Many times the largest texture or data file; a bigger one is a mistake or an attack, and would only exhaust memory.
+constexpr std::uintmax_t largestFileBytes = std::uintmax_t(256) << 20;
+
 Result<std::string> openModule(const std::string& path)
 {
     std::error_code error;
@@ -51,6 +54,8 @@ Result<std::string> readPath(const std::string& path)
     const auto size = fs::file_size(path, error);
     if (error)
         return Failure{fmt::format("{}: {}", path, error.message())};
+    if (size > largestFileBytes)
+        return Failure{fmt::format("{}: {} bytes, too large to be one of the game's files", path, size)};
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
         return Failure{fmt::format("{}: cannot be read", path)};

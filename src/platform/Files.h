@@ -14,7 +14,8 @@ const std::string& programFolder();
 /// beside the program whatever the current folder; the query is dropped.
 std::string resolvePath(std::string_view url);
 
-/// The bytes of the file at a resolved path. Any thread may call it.
+/// The bytes of the file at a resolved path; a file far larger than any of the game's is refused. Any thread may call
+/// it.
 Result<std::string> readPath(const std::string& path);
 
 /// The bytes of a file, at once. For what counts as built into the program.

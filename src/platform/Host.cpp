@@ -76,6 +76,13 @@ void warn(const std::string& line)
         currentHost->warned.emit(line);
 }
 
+void warnOfStore(StoreTrouble trouble, const std::string& line)
+{
+    if (currentHost)
+        currentHost->storeTroubles_.insert(trouble);
+    warn(line);
+}
+
 std::string version()
 {
     return TESSARIND_VERSION;

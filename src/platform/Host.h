@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
 
+#include <set>
 #include <string>
 
 namespace platform {
@@ -70,6 +71,9 @@ public:
     /// Trouble that the platform got past by itself: a store that could not be written, a sound that is missing.
     Signal<const std::string&> warned;
 
+    /// Whether a store has met this kind of trouble since the host began.
+    bool hadStoreTrouble(StoreTrouble trouble) const { return storeTroubles_.contains(trouble); }
+
 protected:
     struct Setup {
         std::function<double()> clock;
@@ -96,10 +100,16 @@ private:
     double frameRate_ = 30;
     Timer frameTimer_;
     bool active_ = true;
+    std::set<StoreTrouble> storeTroubles_;
+
+    friend void warnOfStore(StoreTrouble trouble, const std::string& line);
 };
 
 /// Passes a line to the host's `warned`.
 void warn(const std::string& line);
+
+/// Notes the kind of trouble and passes the line to `warn`.
+void warnOfStore(StoreTrouble trouble, const std::string& line);
 
 /// The version of this build, such as "1.0.0".
 std::string version();

@@ -6,10 +6,13 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -37,12 +40,53 @@ json recordOf(const std::string& text)
     return tooDeep ? json(json::value_t::discarded) : record;
 }
 
-std::error_code writeAndSync(const std::string& path, const std::string& text)
+/// Far beyond any real save, yet small enough to be read without a second thought.
+constexpr std::uintmax_t largestStoreBytes = 16 << 20;
+constexpr std::string_view temporarySuffix = ".tmp";
+
+/// The trouble is told where a player who runs the game from a terminal sees it, and to the game.
+void report(StoreTrouble trouble, const std::string& line)
 {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    const bool written = file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+    fmt::print(stderr, "tessarind: {}\n", line);
+    std::fflush(stderr);
+    warnOfStore(trouble, line);
+}
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+/// A name that no other write of any process uses, next to the store so that the rename stays on one disk. It holds
+/// the writer's process so that a later start can tell an abandoned file from one being written.
+std::string temporaryNameFor(const fs::path& path)
+{
+    static std::atomic<unsigned> written{0};
+    return fmt::format("{}.{}-{}{}", path.string(), getpid(), written++, temporarySuffix);
+}
+
+/// A new file, never one that exists already nor the target of a link planted under its name.
+std::error_code writeNewFile(const std::string& path, const std::string& text)
+{
+    Descriptor file{open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
+    if (file.fd < 0)
+        return {errno, std::generic_category()};
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t wrote = write(file.fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return {wrote < 0 ? errno : ENOSPC, std::generic_category()};
+        done += std::size_t(wrote);
+    }
+    if (fsync(file.fd) != 0)
+        return {errno, std::generic_category()};
+    const int closed = close(std::exchange(file.fd, -1));
+    return closed == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
 /// A rename outlasts a power cut only once its folder is on the disk too.
@@ -58,8 +102,14 @@ std::error_code replaceFile(const fs::path& path, const std::string& text)
 {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    const std::string temporary = path.string() + ".tmp";
-    std::error_code error = writeAndSync(temporary, text);
+    // A name taken already was left by an earlier program of the same number, or planted; either way it is not ours.
+    constexpr int tries = 8;
+    std::string temporary;
+    std::error_code error;
+    for (int tried = 0; tried < tries && (tried == 0 || error == std::errc::file_exists); ++tried)
+        error = writeNewFile(temporary = temporaryNameFor(path), text);
+    if (error == std::errc::file_exists)
+        return error;
     if (!error)
         fs::rename(temporary, path, error);
     if (error)
@@ -67,6 +117,39 @@ std::error_code replaceFile(const fs::path& path, const std::string& text)
     else
         syncFolder(path.parent_path());
     return error;
+}
+
+/// The process that a temporary file's name holds, or 0 for a name of another shape.
+pid_t writerOf(const std::string& name)
+{
+    const auto end = name.size() - temporarySuffix.size();
+    const auto dash = name.rfind('-', end);
+    const auto dot = name.rfind('.', dash);
+    if (dash == std::string::npos || dot == std::string::npos)
+        return 0;
+    pid_t pid = 0;
+    for (const char c : std::string_view(name).substr(dot + 1, dash - dot - 1)) {
+        if (c < '0' || c > '9' || pid > 1'000'000'000)
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+/// Left by a program that ended in the middle of a write: the file of no living process, or of the old single name.
+bool isAbandoned(const fs::directory_entry& entry)
+{
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(temporarySuffix) || name.find(".json.") == std::string::npos)
+        return false;
+    std::error_code error;
+    const auto kind = entry.symlink_status(error).type();
+    if (kind != fs::file_type::regular && kind != fs::file_type::symlink)
+        return false;
+    if (name.ends_with(".json.tmp"))
+        return true;
+    const pid_t writer = writerOf(name);
+    return writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 /// Escapes whatever could mean something to the file system, so that different names stay different files.
@@ -94,24 +177,30 @@ Store::~Store() = default;
 
 void Store::read()
 {
+    std::error_code error;
+    const auto size = fs::file_size(path_, error);
+    if (!error && size > largestStoreBytes)
+        return setAside(fmt::format("{} bytes, far more than any save", size));
     const auto text = readPath(path_);
     json record = text ? recordOf(*text) : json();
     if (record.is_object())
         *data_ = std::move(record);
     else
-        setAside();
+        setAside(text ? "not a record" : text.error());
 }
 
-void Store::setAside()
+void Store::setAside(const std::string& why)
 {
     std::error_code error;
     std::string aside = path_ + ".unreadable";
-    for (int number = 2; fs::exists(aside, error); ++number)
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number)
         aside = fmt::format("{}.unreadable{}", path_, number);
     fs::rename(path_, aside, error);
     guardsUnreadFile_ = static_cast<bool>(error);
-    warn(error ? fmt::format("store {} is unreadable and cannot be set aside: {}", path_, error.message())
-               : fmt::format("store {} is unreadable and was set aside as {}", path_, aside));
+    setAside_ = true;
+    report(StoreTrouble::setAside,
+           error ? fmt::format("store {} is unreadable ({}) and cannot be set aside: {}", path_, why, error.message())
+                 : fmt::format("store {} is unreadable ({}) and was set aside as {}", path_, why, aside));
 }
 
 bool Store::flush()
@@ -124,7 +213,7 @@ bool Store::flush()
 
     const auto error = guardsUnreadFile_ ? make_error_code(std::errc::file_exists) : replaceFile(path_, text);
     if (error) {
-        warn(fmt::format("store {} could not be written: {}", path_, error.message()));
+        report(StoreTrouble::notKept, fmt::format("store {} could not be written: {}", path_, error.message()));
         return false;
     }
     flushedText_ = std::move(text);
@@ -135,6 +224,15 @@ bool Store::clear()
 {
     *data_ = json::object();
     return flush();
+}
+
+StoreFolder::StoreFolder(std::string path) : path_(std::move(path))
+{
+    std::error_code error;
+    for (fs::directory_iterator file(path_.empty() ? "." : path_, error), end; !path_.empty() && !error && file != end;
+         file.increment(error))
+        if (isAbandoned(*file))
+            fs::remove(file->path(), error);
 }
 
 Store& StoreFolder::open(const std::string& name)

@@ -90,7 +90,8 @@ TEST_F(Landscape, AnotherReplacesItWithWhateverTilesCanBeMade)
     pl::shout(msg::StartPlay);
     tick(10);
     EXPECT_EQ(watcher.setups, 2);
-    EXPECT_EQ(background->scene().createdObjects().size(), 1);
+    // The one tile, with its top and bottom rows drawn on above and below it.
+    EXPECT_EQ(background->scene().createdObjects().size(), 3);
     EXPECT_GT(tile("bg_1_1")->x(), -2048);
     EXPECT_THAT(logged, Contains(HasSubstr("cannot make its tile bg_1_0")));
 

@@ -21,3 +21,45 @@ TEST_F(Layers, FollowTheWindowsHeightOrWidth)
     host.resize(0, 0);
     EXPECT_TRUE(std::isfinite(Scene::visibleWidth()));
 }
+
+TEST_F(Layers, LayOutAWindowBeyondTheirShapesAsAtTheNearestInItsMiddle)
+{
+    pl::create<Scene>();
+    const struct {
+        int width, height;
+        double heightFit, widthFit, left, top, visibleWidth;
+    } windows[] = {
+        // As wide as 16:9 at most, with the rest beside it.
+        {2400, 1080, 0.703125, 0.9375, 240, 0, 2730.67},
+        {3440, 1440, 0.9375, 1.25, 440, 0, 2730.67},
+        // As narrow as 4:3 at least, with the rest above and below.
+        {1080, 1920, 0.52734375, 0.52734375, 0, 555, 2048},
+        {1200, 1200, 0.5859375, 0.5859375, 0, 150, 2048},
+    };
+    for (const auto& window : windows) {
+        host.resize(window.width, window.height);
+        const std::string shape = fmt::format("{}x{}", window.width, window.height);
+        EXPECT_DOUBLE_EQ(plSceneT::layer(layer::input)->scaleX(), window.heightFit) << shape;
+        EXPECT_DOUBLE_EQ(plSceneT::gpuLayer(layer::gui)->x(), window.left) << shape;
+        EXPECT_DOUBLE_EQ(plSceneT::gpuLayer(layer::gui)->y(), window.top) << shape;
+        EXPECT_DOUBLE_EQ(plSceneT::layer(layer::hs_input)->scaleX(), window.widthFit) << shape;
+        EXPECT_DOUBLE_EQ(plSceneT::gpuLayer(layer::creature)->x(), window.left) << shape;
+        EXPECT_NEAR(Scene::visibleWidth(), window.visibleWidth, 0.01) << shape;
+        EXPECT_DOUBLE_EQ(*plGlobalsT::get(key::INPUT_SCALE), 1 / window.widthFit) << shape;
+        EXPECT_DOUBLE_EQ(*plGlobalsT::get(key::INPUT_DRAG_SCALE), 1 / window.heightFit) << shape;
+
+        // The window's corners, on a layer of each fit, are where the layer draws them.
+        for (const plName name : {layer::gui, layer::creature}) {
+            const platform::Rect area = Scene::windowArea(name);
+            const platform::Point corner = plSceneT::gpuLayer(name)->content()->localToGlobal({area.x, area.y});
+            EXPECT_NEAR(corner.x, 0, 1e-6) << shape;
+            EXPECT_NEAR(corner.y, 0, 1e-6) << shape;
+            const platform::Point far =
+                plSceneT::gpuLayer(name)->content()->localToGlobal({area.x + area.width, area.y + area.height});
+            EXPECT_NEAR(far.x, window.width, 1e-6) << shape;
+            EXPECT_NEAR(far.y, window.height, 1e-6) << shape;
+            const platform::Point back = Scene::toDesign(name, far);
+            EXPECT_NEAR(back.x, area.x + area.width, 1e-6) << shape;
+        }
+    }
+}

@@ -20,12 +20,11 @@ protected:
     /// Where each page, and the gap that follows it, begins: in design units from the middle of the screen.
     std::vector<double> places() const
     {
-        const double unitsPerPixel = *plGlobalsT::get(key::INPUT_DRAG_SCALE);
         std::vector<double> found;
         for (plObject* node : story->scene().createdObjects()) {
             if (const auto* sprite = node->as<lmGpuSpriteNode>()) {
-                const double pixels = sprite->parent()->localToGlobal({sprite->x(), 0}).x;
-                found.push_back(std::round(pixels * unitsPerPixel - Scene::visibleWidth() / 2));
+                const platform::Point pixels = sprite->parent()->localToGlobal({sprite->x(), 0});
+                found.push_back(std::round(Scene::toDesign(layer::loading, pixels).x - Scene::visibleWidth() / 2));
             }
         }
         return found;
@@ -39,8 +38,13 @@ TEST_F(Story, PagesKeepClearOfEachOtherInAWindowOfAnyShape)
     host.resize(1536, 768);
     EXPECT_THAT(places(), testing::ElementsAre(0, 1024, 3072, 4096));
 
+    // The button keeps to the corner of the picture's frame, which stands in the middle of a window this wide.
     host.input().mouseDown({1530, 760});
     host.input().mouseUp({1530, 760});
+    host.advance(1200);
+    EXPECT_THAT(places(), testing::ElementsAre(0, 1024, 3072, 4096));
+    host.input().mouseDown({1440, 760});
+    host.input().mouseUp({1440, 760});
     host.advance(500);
     host.resize(768, 768);
     host.advance(600);

@@ -228,8 +228,14 @@ TEST_P(Map, TheTableKeepsInViewWhenTheWindowChangesShape)
     const struct {
         int width, height;
         double offset;
-    } windows[] = {{1024, 768, 170},   {1280, 800, 256}, {1920, 1080, 384},
-                   {2000, 900, 444.4}, {1280, 600, 406}, {1024, 672, 192}};
+    } windows[] = {{1024, 768, 170},
+                   {1280, 800, 256},
+                   {1920, 1080, 384},
+                   {1024, 672, 192},
+                   // Wider than 16:9 the map room is laid out as at 16:9, narrower than 4:3 as at 4:3.
+                   {2000, 900, 384},
+                   {1280, 600, 384},
+                   {900, 1200, 170}};
 
     for (const auto& window : windows) {
         game->resize(window.width, window.height);

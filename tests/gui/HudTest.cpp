@@ -208,6 +208,20 @@ TEST_F(Hud, ASquadButtonObeysTheTutorialAndFlashesForEveryAction)
     EXPECT_EQ(lookOf(button), "off");
 }
 
+TEST_F(Hud, ASocketWithoutASquadShowsAnEmptySeatRatherThanALock)
+{
+    startBattle();
+    const auto marks = plFactory::lookupType(HUDEmptySquad::Class);
+    ASSERT_EQ(marks.size(), 6u);
+    for (plObject* mark : marks) {
+        const auto looks = nodesOf(static_cast<HUDEmptySquad&>(*mark));
+        ASSERT_EQ(looks.size(), 2u);
+        EXPECT_EQ(looks[0]->totalFrames(), 2) << "the lock and the empty seat";
+        for (const lmGpuAnimatedSpriteNode* look : looks)
+            EXPECT_EQ(look->currentFrame(), std::min(1, look->totalFrames() - 1));
+    }
+}
+
 TEST_F(Hud, UnitSlotsShowTheSelectedSquadAndPassTheCommandPoint)
 {
     startBattle();

@@ -42,22 +42,28 @@ TEST_P(SlotRows, ASlotIsErasedOnlyOnceThatIsConfirmed)
     EXPECT_THAT(controls(), IsEmpty());
 }
 
-TEST_P(SlotRows, ADamagedSlotShowsZerosKeepsItsTabAndHarmsNoOther)
+TEST_P(SlotRows, ASlotOfWrongKindsShowsZerosAndKeepsItsTab)
 {
-    for (const char* damage : {R"({"purse": {"go)", R"({"purse": {"gold": "lots"}, "progress": [1]})"}) {
-        saves.write(store("profile1"), damage);
-        boot(device());
-        EXPECT_THAT(texts(), ElementsAre("Profile A", "0", "0", "Profile B", "75", "0", "new profile"));
-        press("delete", 0);
-        press("no", 0);
-        press("profile0");
-        EXPECT_TRUE(game->until("ProfileLoaded", 0));
-    }
+    saves.write(store("profile1"), R"({"purse": {"gold": "lots"}, "progress": [1]})");
+    boot(device());
+    EXPECT_THAT(texts(), ElementsAre("Profile A", "0", "0", "Profile B", "75", "0", "new profile"));
+    press("delete", 0);
+    press("no", 0);
+    press("profile0");
+    EXPECT_TRUE(game->until("ProfileLoaded", 0));
+}
 
-    std::vector<std::string> contents;
-    for (const auto& file : std::filesystem::directory_iterator(saves.path()))
-        contents.push_back(*platform::readPath(file.path()));
-    EXPECT_THAT(contents, Contains(R"({"purse": {"go)"));
+TEST_P(SlotRows, ADamagedSlotIsOfferedAsNewAndHarmsNoOther)
+{
+    const std::string neighbour = *platform::readPath(saves / store("profile2"));
+    saves.write(store("profile1"), R"({"purse": {"go)");
+    boot(device());
+    EXPECT_THAT(texts(), ElementsAre("new profile", "Profile B", "75", "0", "new profile"));
+    press("profile0");
+    EXPECT_TRUE(game->until("ProfileSetup", 0));
+
+    EXPECT_EQ(*platform::readPath(saves / (store("profile1") + ".unreadable")), R"({"purse": {"go)");
+    EXPECT_EQ(*platform::readPath(saves / store("profile2")), neighbour);
 }
 
 TEST_P(SlotRows, ThePanelAndTheBarKeepTheirPlacesWhenTheWindowChangesShape)

@@ -2,14 +2,63 @@
 #include "platform/HeadlessHost.h"
 #include "platform/TemporaryFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
+
+/// Files may grow no more than a few bytes while it lasts, as on a full disk, whoever the tests run as.
+struct FullDisk {
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = before;
+        tiny.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    rlimit before{};
+};
+
+/// What the program prints on standard error while it lasts. A pipe, since on a full disk no file can hold it.
+struct StandardError {
+    StandardError()
+    {
+        if (pipe(ends) != 0)
+            throw std::runtime_error("no pipe");
+        saved = dup(STDERR_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+    }
+    std::string printed()
+    {
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(ends[1]);
+        std::string text(1 << 16, '\0');
+        const ssize_t got = read(ends[0], text.data(), text.size());
+        text.resize(std::size_t(std::max<ssize_t>(got, 0)));
+        close(ends[0]);
+        close(saved);
+        return text;
+    }
+    int ends[2]{};
+    int saved = -1;
+};
 
 struct Stores : Test {
     nlohmann::json afterRestart(const std::string& name) { return StoreFolder(saves.path()).open(name).data(); }
@@ -48,15 +97,93 @@ TEST_F(Stores, ARefusedWriteKeepsTheOldFileAndIsMadeUpForLater)
     Store& store = host.stores().open("profile");
     store.data()["gold"] = 1;
     store.flush();
-    fs::create_symlink("/dev/full", saves / "profile.json.tmp");
 
     store.data()["gold"] = 2;
-    EXPECT_FALSE(store.flush());
-    EXPECT_THAT(warnings, SizeIs(1));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("could not be written")));
     EXPECT_EQ(afterRestart("profile")["gold"], 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(saves.path()), {}), 1) << "nothing is left half written";
 
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(afterRestart("profile")["gold"], 2);
+}
+
+TEST_F(Stores, EveryTroubleReachesStandardErrorAndIsRemembered)
+{
+    saves.write("damaged.json", "{");
+    EXPECT_FALSE(host.hadStoreTrouble(StoreTrouble::setAside));
+    StandardError standardError;
+    host.stores().open("damaged");
+    Store& store = host.stores().open("profile");
+    store.data()["gold"] = 1;
+    {
+        const FullDisk full;
+        store.flush();
+    }
+    const std::string printed = standardError.printed();
+
+    EXPECT_THAT(printed, HasSubstr("damaged.json is unreadable"));
+    EXPECT_THAT(printed, HasSubstr("profile.json could not be written"));
+    EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::setAside));
+    EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::notKept));
+}
+
+TEST_F(Stores, AFileFarLargerThanAnySaveIsSetAsideUnread)
+{
+    for (const std::uintmax_t size : {std::uintmax_t(2) << 30, std::uintmax_t(100) << 30}) {
+        warnings.clear();
+        const std::string name = fmt::format("huge{}", size);
+        std::ofstream(saves / (name + ".json")) << "{}";
+        fs::resize_file(saves / (name + ".json"), size);
+
+        EXPECT_EQ(afterRestart(name), nlohmann::json::object());
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("set aside")));
+        EXPECT_EQ(fs::file_size(saves / (name + ".json.unreadable")), size);
+        EXPECT_LT(memoryInUse(), std::size_t(1) << 30);
+    }
+    EXPECT_FALSE(readPath(saves / fmt::format("huge{}.json.unreadable", std::uintmax_t(100) << 30)));
+}
+
+TEST_F(Stores, AWriteNeverFollowsALinkPlantedInTheFolder)
+{
+    const std::string precious = saves / "precious";
+    saves.write("precious", "keep me");
+    fs::create_symlink(precious, saves / "profile.json.tmp");
+    for (int number = 0; number < 1000; ++number)
+        fs::create_symlink(precious, saves / fmt::format("profile.json.{}-{}.tmp", getpid(), number));
+
+    for (int gold = 1; gold <= 3; ++gold) {
+        Store& store = host.stores().open("profile");
+        store.data()["gold"] = gold;
+        if (store.flush()) {
+            EXPECT_EQ(afterRestart("profile")["gold"], gold);
+        }
+    }
+    EXPECT_EQ(*readPath(precious), "keep me");
+    EXPECT_TRUE(fs::is_symlink(saves / "profile.json.tmp"));
+}
+
+TEST_F(Stores, WritesCutShortByAnEndedProgramAreClearedAtTheNextStart)
+{
+    const std::vector<std::string> abandoned{"a_profile1.json.tmp", "a_profile1.json.999999999-7.tmp"};
+    const std::vector<std::string> kept{"a_profile1.json.1-0.tmp", "a_profile1.json.unreadable", "notes.tmp",
+                                        "a_profile1.json"};
+    for (const auto& name : abandoned)
+        saves.write(name, "{\"gold\"");
+    for (const auto& name : kept)
+        saves.write(name, "{}");
+    fs::create_directory(saves / "folder.json.tmp");
+
+    const StoreFolder restarted(saves.path());
+
+    for (const auto& name : abandoned)
+        EXPECT_FALSE(fs::exists(saves / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(saves / name)) << name << " is another's or no temporary file";
+    EXPECT_TRUE(fs::is_directory(saves / "folder.json.tmp"));
 }
 
 TEST_F(Stores, AnUnreadableOneIsSetAsideAndStartsEmpty)

@@ -1,5 +1,6 @@
 #include "sound/Sources.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace bake::sound {
@@ -24,15 +25,37 @@ TEST(SoundSources, AMistakeInARecipeIsReportedWithItsLine)
                     ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
 }
 
-TEST(SoundSources, AShortBarStopsAScore)
+TEST(SoundSources, ABlowMasteredSoLoudThatTheCeilingFlattensItIsRefused)
 {
-    const Source score = readScore("a.abc", "X:1\n%%bake level=-20\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", SOUND_FONT);
-    EXPECT_THAT(score.render, ThrowsMessage<std::runtime_error>(HasSubstr("has 3 time units")));
+    const auto thud = [](int level) {
+        return readRecipes("a.sfx", fmt::format("thud level={}\n  stone pitch=300 for=.1\n", level), SOUND_FONT)[0];
+    };
+    EXPECT_NO_THROW(thud(-30).render());
+    EXPECT_THAT(thud(-20).render, ThrowsMessage<std::runtime_error>(HasSubstr("lower the level")));
+}
+
+TEST(SoundSources, AScoreThatWouldPlayWrongIsStopped)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"K:C\nCDEF|CDE|CDEF|", "has 3 time units"},
+        // The key sharpens F, which the drum map then misses: key 66 is a timbale.
+        {"K:D\n%%MIDI channel 10\n%%MIDI drummap F 62\nFFFF|", "a drum falls on key 66"},
+        {"K:C\n%%MIDI channel 10\nGGGG|", "a drum falls on key 67, which is not in the kit"},
+        // The drum map lets go of one of its drums for the other.
+        {"K:C\n%%MIDI channel 10\n%%MIDI drummap D 64\n%%MIDI drummap F 62\nDFDF|",
+         "key 62 of channel 10 is pressed 2 times but let go 0"},
+    };
+    for (const auto& [body, mistake] : cases) {
+        const std::string text =
+            fmt::format("X:1\n%%bake level=-20 drums=slap-conga,low-conga\nM:4/4\nL:1/4\n{}\n", body);
+        EXPECT_THAT(readScore("a.abc", text, SOUND_FONT).render, ThrowsMessage<std::runtime_error>(HasSubstr(mistake)))
+            << body;
+    }
 }
 
 TEST(SoundSources, ARecipeRendersTheSameWhereverItStands)
 {
-    const std::string thud = "thud level=-20\n  stone pitch=300 for=.1 count=3 over=.2 scatter=1\n"
+    const std::string thud = "thud level=-30\n  stone pitch=300 for=.1 count=3 over=.2 scatter=1\n"
                              "  woodblock play=C4 for=.1\n  sox reverb\n";
     const Source alone = readRecipes("a.sfx", thud, SOUND_FONT).back();
     const Source second = readRecipes("b.sfx", "hiss level=-30\n  noise band=900 for=1\n" + thud, SOUND_FONT).back();

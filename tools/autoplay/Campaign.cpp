@@ -11,6 +11,9 @@
 
 #include <ostream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace autoplay {
 namespace {
 
@@ -37,6 +40,11 @@ std::string describeGear()
 std::string Campaign::Stage::name() const
 {
     return fmt::format("{},{}", map.id(), node.id());
+}
+
+LevelData Campaign::Stage::level() const
+{
+    return Profile::levelXML(map.id(), node.id());
 }
 
 bool Campaign::Stage::open() const
@@ -75,8 +83,9 @@ bool Campaign::play()
     while (Stage* stage = nextStage()) {
         if (stage->defeats == mostDefeats)
             return false;
-        attempt(*stage, {.startingGear = options_.startingGear}, Tactics::plain);
+        attempt(*stage, wishes(), Tactics::plain);
     }
+    firstPass_ = false;
     if (options_.replays > 0) {
         report_ << "first pass: " << summary() << '\n';
         collectMedals();
@@ -88,6 +97,57 @@ std::string Campaign::summary() const
 {
     return fmt::format("won {} of {} levels, {} of {} medals, {} battles", std::ranges::count_if(stages_, &Stage::won),
                        stages_.size(), profile().getBadges(), 3 * stages_.size(), battles_);
+}
+
+/// A squad is a trap when the cheapest of its kind, in its place, kept as much health and earned as many medals in
+/// every battle in which it was fielded.
+std::string Campaign::ledger() const
+{
+    const auto describe = [](const Outcome& outcome) {
+        return outcome.stalled ? std::string("stalled, never won")
+                               : fmt::format("{} medals, health {:3}%", outcome.medals, outcome.health);
+    };
+    std::string text = "ledger:\n";
+    int traps = 0;
+    int fielded = 0;
+    for (const SquadData& squad : SquadData::all()) {
+        std::vector<const Entry*> entries;
+        for (const Entry& entry : ledger_)
+            if (entry.squad == squad.id())
+                entries.push_back(&entry);
+        if (entries.empty()) {
+            text += fmt::format("{:>3} {} ({}): never fielded\n", squad.id(), squad.title(), squad.category());
+            continue;
+        }
+
+        ++fielded;
+        int spent = 0;
+        for (int unit = 0; unit < profile().squadUnitsPurchased(squad.id()); ++unit)
+            spent += (unit == 0 ? squad.cost() : squad.unitCost(unit)).amount;
+        int loot = 0;
+        bool matched = true;
+        for (const Entry* entry : entries) {
+            loot += entry->outcome.loot;
+            matched &= entry->standInOutcome && entry->standInOutcome->health >= entry->outcome.health &&
+                       entry->standInOutcome->medals >= entry->outcome.medals;
+        }
+        traps += matched;
+        text += fmt::format("{:>3} {} ({}): {} battles, loot {}, spent {}, {} loot a gold{}\n", squad.id(),
+                            squad.title(), squad.category(), entries.size(), loot, spent,
+                            spent > 0 ? fmt::format("{:.1f}", static_cast<double>(loot) / spent) : "free",
+                            matched ? "  TRAP" : "");
+        for (const Entry* entry : entries) {
+            std::string standIn = "no cheaper squad in its place";
+            if (entry->standIn != noSquad)
+                standIn = entry->standInOutcome
+                              ? fmt::format("{}: {}", SquadData::find(entry->standIn).title(),
+                                            describe(*entry->standInOutcome))
+                              : fmt::format("{}: the copy failed", SquadData::find(entry->standIn).title());
+            text += fmt::format("      {:>5}  {} units  {}, loot {:4}  | {}\n", entry->level, entry->units,
+                                describe(entry->outcome), entry->outcome.loot, standIn);
+        }
+    }
+    return text + fmt::format("{} of {} squads fielded, {} traps", fielded, SquadData::all().size(), traps);
 }
 
 /// A challenge is played as soon as it opens, and a level that was lost waits until the others have been tried.
@@ -106,7 +166,9 @@ Campaign::Stage* Campaign::nextStage()
 void Campaign::collectMedals()
 {
     for (Stage& stage : stages_) {
-        const Loadout::Wishes gears[] = {{}, {.cheapFortress = stage.fortress}, {.startingGear = true}};
+        Loadout::Wishes cheap = wishes();
+        cheap.cheapFortress = stage.fortress;
+        const Loadout::Wishes gears[] = {wishes(), cheap, {.startingGear = true}};
         const auto replayUntil = [&](bool Medals::*medal, Tactics tactics) {
             for (int replay = 0; replay < options_.replays && !(stage.medals().*medal); ++replay)
                 attempt(stage, gears[replay % std::size(gears)], tactics);
@@ -132,11 +194,132 @@ void Campaign::attempt(Stage& stage, const Loadout::Wishes& wishes, Tactics tact
 
     Guide::arriveAt(screenId::WarRoom, hand_);
     learnTheWarRoom(hand_, guide_);
-    equip(hand_, Loadout::choose(wishes, options_.dexterity));
+    const Loadout loadout = Loadout::choose(wishes, options_.dexterity);
+    equip(hand_, loadout);
+    tactics = stage.name() == options_.idleIn ? Tactics::idle : tactics;
+
+    std::vector<std::pair<int, Loadout::Berth>> standIns;
+    std::vector<std::optional<Outcome>> standInOutcomes;
+    if (options_.ledger && firstPass_) {
+        standIns = this->standIns(loadout);
+        for (const auto& [socket, standIn] : standIns)
+            standInOutcomes.push_back(playInACopy(stage, loadout, socket, standIn, tactics));
+    }
+
     hand_.press("next");
     // The question whether a socket is meant to be empty.
     hand_.tryPress("yes");
-    finishBattle(stage, stage.name() == options_.idleIn ? Tactics::idle : tactics);
+    finishBattle(stage, tactics);
+
+    if (options_.ledger && firstPass_) {
+        for (int socket = 0; socket < socketCount; ++socket) {
+            const Loadout::Berth berth = loadout.sockets[socket];
+            if (berth.squad == noSquad)
+                continue;
+            Entry& entry = ledger_.emplace_back(Entry{stage.name(), berth.squad, berth.units, outcome_});
+            for (std::size_t i = 0; i < standIns.size(); ++i)
+                if (standIns[i].first == socket)
+                    std::tie(entry.standIn, entry.standInOutcome) =
+                        std::pair(standIns[i].second.squad, standInOutcomes[i]);
+        }
+    }
+}
+
+Loadout::Wishes Campaign::wishes() const
+{
+    return {.startingGear = options_.startingGear,
+            .favour = options_.favour,
+            .fielded = &fielded_,
+            .newcomer = options_.newcomer};
+}
+
+/// The cheapest squad of the same kind that is not aboard already, with as many of the same units as the purse allows.
+std::vector<std::pair<int, Loadout::Berth>> Campaign::standIns(const Loadout& loadout) const
+{
+    std::vector<std::pair<int, Loadout::Berth>> found;
+    for (int socket = 0; socket < socketCount; ++socket) {
+        const Loadout::Berth berth = loadout.sockets[socket];
+        if (berth.squad == noSquad)
+            continue;
+        const SquadData fielded = SquadData::find(berth.squad);
+        std::optional<SquadData> cheapest;
+        for (const SquadData& squad : SquadData::all()) {
+            const bool aboard =
+                std::ranges::any_of(loadout.sockets, [&](auto other) { return other.squad == squad.id(); });
+            if (squad.category() == fielded.category() && squad.cost().amount < fielded.cost().amount && !aboard &&
+                profile().squadUnlocked(squad.id()) && squad.unitCP() <= profile().currentLevelXML().initialCP() &&
+                (!cheapest || squad.cost().amount < cheapest->cost().amount))
+                cheapest = squad;
+        }
+        if (!cheapest)
+            continue;
+
+        const int owned = profile().squadUnitsPurchased(cheapest->id());
+        int units = std::min(berth.units, cheapest->mostUnits());
+        const auto priceOf = [&](int count) {
+            int price = 0;
+            for (int unit = owned; unit < count; ++unit)
+                price += (unit == 0 ? cheapest->cost() : cheapest->unitCost(unit)).amount;
+            return price;
+        };
+        while (units > 1 && priceOf(units) > profile().getLoot())
+            --units;
+        if (priceOf(units) <= profile().getLoot())
+            found.emplace_back(socket, Loadout::Berth{cheapest->id(), units});
+    }
+    return found;
+}
+
+/// Plays the battle in a copy of this process, which answers through a pipe and is gone by the time this returns.
+std::optional<Campaign::Outcome> Campaign::playInACopy(const Stage& stage, Loadout loadout, int socket,
+                                                       Loadout::Berth standIn, Tactics tactics)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return std::nullopt;
+    report_.flush();
+    const pid_t copy = fork();
+    if (copy == 0) {
+        close(pipeEnds[0]);
+        Outcome outcome;
+        try {
+            loadout.sockets[socket] = standIn;
+            equip(hand_, loadout);
+            hand_.press("next");
+            hand_.tryPress("yes");
+            fight(hand_, guide_, tactics);
+            outcome = outcomeOf(stage);
+        } catch (const std::exception&) {
+            // A battle that never ends is never won.
+            outcome.stalled = true;
+        }
+        const int code = write(pipeEnds[1], &outcome, sizeof outcome) == sizeof outcome ? EXIT_SUCCESS : EXIT_FAILURE;
+        _exit(code);
+    }
+    close(pipeEnds[1]);
+    Outcome outcome;
+    const bool heard = copy > 0 && read(pipeEnds[0], &outcome, sizeof outcome) == sizeof outcome;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (copy > 0)
+        waitpid(copy, &status, 0);
+    return heard ? std::optional(outcome) : std::nullopt;
+}
+
+Campaign::Outcome Campaign::outcomeOf(const Stage& stage)
+{
+    const Player& player = *Player::current();
+    const LevelData level = stage.level();
+    Outcome outcome{.won = player.health > 0,
+                    .health = 100 * std::max(0, player.health) / std::max(1, player.maxHealth),
+                    .loot = player.health > 0 ? player.gameWinLoot() : player.gameLoseLoot()};
+    const int time = pl::toWhole(player.gameTime);
+    const int kills = pl::toWhole(player.killCount());
+    if (outcome.won)
+        outcome.medals = (level.killsGoal() && kills >= *level.killsGoal()) +
+                         (level.lootGoal() && outcome.loot >= *level.lootGoal()) +
+                         (level.timeGoal() && time <= *level.timeGoal());
+    return outcome;
 }
 
 void Campaign::finishBattle(Stage& stage, Tactics tactics)
@@ -147,6 +330,10 @@ void Campaign::finishBattle(Stage& stage, Tactics tactics)
     Guide::arriveAt(won ? screenId::Victory : screenId::Loss, hand_);
 
     ++battles_;
+    outcome_ = outcomeOf(stage);
+    for (int socket = 0; socket < socketCount; ++socket)
+        if (const int id = profile().socketSquadID(socket); id != noSquad)
+            ++fielded_[id];
     stage.defeats += !won;
     if (!wonBefore)
         stage.fortress = profile().currentCastleID();

@@ -21,6 +21,13 @@ public:
         int replays = 0;
         /// Adds to each line the purse, the fortress and the squads.
         bool showGear = false;
+        /// The kind of squad that the player buys and fields wherever it can.
+        std::optional<Taste> favour;
+        /// Shops as someone new to the game.
+        bool newcomer = false;
+        /// Plays each battle of the first pass once more in a copy of the game, with each squad in turn replaced by
+        /// the cheapest of its kind, and tells at the end what each squad was worth.
+        bool ledger = false;
     };
 
     Campaign(drive::Driver& driver, Options options, std::ostream& report);
@@ -28,12 +35,33 @@ public:
     /// Plays until all is won or one level has been lost too often, and answers which. Throws when the game gets stuck.
     bool play();
     std::string summary() const;
+    /// For every squad, where it was fielded, how it did there and how the cheapest of its kind did in its place.
+    std::string ledger() const;
 
 private:
     struct Medals {
         bool kills;
         bool loot;
         bool time;
+    };
+
+    /// How one battle went.
+    struct Outcome {
+        bool won = false;
+        int health = 0;
+        int medals = 0;
+        int loot = 0;
+        bool stalled = false;
+    };
+
+    /// A squad in one battle, and the squad that stood in for it in the copy.
+    struct Entry {
+        std::string level;
+        int squad;
+        int units;
+        Outcome outcome;
+        int standIn = noSquad;
+        std::optional<Outcome> standInOutcome;
     };
 
     struct Stage {
@@ -44,6 +72,7 @@ private:
         int fortress = 0;
 
         std::string name() const;
+        LevelData level() const;
         bool open() const;
         bool won() const;
         Medals medals() const;
@@ -54,6 +83,12 @@ private:
     void attempt(Stage& stage, const Loadout::Wishes& wishes, Tactics tactics);
     void finishBattle(Stage& stage, Tactics tactics);
     void reportBattle(const Stage& stage, bool won);
+    Loadout::Wishes wishes() const;
+    /// The squads of the loadout with the stand-in that each gets, where there is one.
+    std::vector<std::pair<int, Loadout::Berth>> standIns(const Loadout& loadout) const;
+    std::optional<Outcome> playInACopy(const Stage& stage, Loadout loadout, int socket, Loadout::Berth standIn,
+                                       Tactics tactics);
+    static Outcome outcomeOf(const Stage& stage);
 
     Options options_;
     std::ostream& report_;
@@ -62,6 +97,12 @@ private:
     /// In the order in which they open.
     std::vector<Stage> stages_;
     int battles_ = 0;
+    /// By squad id, the battles in which it took part.
+    std::map<int, int> fielded_;
+    std::vector<Entry> ledger_;
+    /// Of the last battle.
+    Outcome outcome_;
+    bool firstPass_ = true;
 };
 
 } // namespace autoplay

@@ -1,5 +1,6 @@
 #include "autoplay/Commander.h"
 
+#include "autoplay/Taste.h"
 #include "core/profile/Profile.h"
 #include "game/player/Player.h"
 #include "game/player/Unit.h"
@@ -15,6 +16,8 @@ constexpr double perilWorthMoving = 0.6;
 constexpr double lookAheadSeconds = 4;
 /// The rest of the level counts for as much as this many of its foes.
 constexpr double foesToCome = 6;
+/// The share of the command points that goes to squads that fire at nothing.
+constexpr double shareOfTheHelpers = 0.34;
 
 } // namespace
 
@@ -71,6 +74,23 @@ Muster::Units Commander::essentialUnits(int commandPoints)
             return std::tuple(rate > 0 && station.weapon.commandPoints() <= commandPoints, station.unitsOn() > 0, rate);
         };
         units[std::ranges::max_element(stations, {}, fitness) - stations.begin()] = 1;
+    }
+
+    // Menders, shields and research are wanted on from the start, since they take long to get ready, but they leave
+    // most of the points to the squads that fight.
+    int pointsLeft = commandPoints;
+    for (std::size_t i = 0; i < stations.size(); ++i)
+        pointsLeft -= units[i] * stations[i].weapon.commandPoints();
+    int forHelpers = std::max(1, static_cast<int>(commandPoints * shareOfTheHelpers));
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        if (serviceOf(stations[i].squad->sxml()) == Service::none)
+            continue;
+        const int cost = std::max(1, stations[i].weapon.commandPoints());
+        const int count =
+            std::min({static_cast<int>(stations[i].squad->units().size()), forHelpers / cost, pointsLeft / cost});
+        units[i] = std::max(units[i], count);
+        forHelpers -= count * cost;
+        pointsLeft -= count * cost;
     }
     return units;
 }

@@ -2,6 +2,7 @@
 
 #include "autoplay/Commander.h"
 #include "autoplay/Gunner.h"
+#include "autoplay/Warden.h"
 #include "core/flow/ScreenId.h"
 #include "game/player/Creature.h"
 #include "platform/Clock.h"
@@ -52,12 +53,14 @@ void fight(Hand& hand, const Guide& guide, Tactics tactics)
     Field field;
     Commander commander(hand, field);
     Gunner gunner(hand, field, tactics == Tactics::patient);
+    Warden warden(hand, field);
     const auto act = [&] {
         if (plGlobalsT::isTrue(key::popPause) && (Guide::readOn(hand) || learn(hand, guide.step())))
             return true;
         const bool inCharge = !plGlobalsT::get(key::tutorialSquadTarget);
         // News of an enemy or a tip is read when there is nothing better to do.
-        return (inCharge && commander.act()) || gunner.act() || (inCharge && hand.tryPress("activate"));
+        return (inCharge && commander.act()) || (inCharge && warden.act()) || gunner.act() ||
+               (inCharge && hand.tryPress("activate"));
     };
 
     for (const double giveUpMs = platform::now() + longestBattleMs; Creature::current();) {

@@ -15,6 +15,12 @@ constexpr double worthwhileUpgrade = 1.4;
 constexpr double worthOfTheLoot = 1;
 constexpr double worthOfTheLootForItsMedal = 8;
 constexpr int refinements = 3;
+/// On the same scale: what trying a squad of one's taste that one has never fielded is worth.
+constexpr double worthOfANewSquad = 0.3;
+/// A fortress with so many open sockets has room for two squads that fire at nothing.
+constexpr int largeFortress = 5;
+constexpr int helperUnits = 1;
+constexpr int thriftWithHelpers = 3;
 
 std::vector<int> pricesOf(const SquadData& squad)
 {
@@ -59,35 +65,61 @@ public:
         : scouting_(Scouting::of(profile_.currentLevelXML())), dexterity_(dexterity), sockets_(fortress.sockets()),
           gold_(profile_.getLoot() - priceOf(fortress)),
           commandPoints_(pl::toWhole(profile_.currentLevelXML().initialCP() * plannedCommandPoints) + 1),
-          worthOfTheLoot_(wishes.cheapFortress ? worthOfTheLootForItsMedal : worthOfTheLoot)
+          worthOfTheLoot_(wishes.cheapFortress ? worthOfTheLootForItsMedal : worthOfTheLoot), wishes_(wishes)
     {
         loadout_.fortress = fortress.id();
+        std::vector<SquadData> collectors;
+        std::vector<SquadData> helpers;
         for (const SquadData& squad : SquadData::all()) {
             const Weapon weapon(squad);
             if (!profile_.squadUnlocked(squad.id()) || squad.unitCP() > profile_.currentLevelXML().initialCP())
                 continue;
-            if (weapon.collects() && scouting_.piles)
-                berthCollector(squad);
+            if (weapon.collects())
+                collectors.push_back(squad);
+            if (serviceOf(squad) != Service::none && wishes.favour && suits(*wishes.favour, squad))
+                helpers.push_back(squad);
             if (weapon.fights() && (!wishes.startingGear || squad.cost().amount == 0))
-                recruits_.push_back({squad, Crew(weapon, scouting_.foes, pricesOf(squad)), squad.upkeep()});
+                recruits_.push_back({squad, Crew(weapon, scouting_.foes, pricesOf(squad)), squad.upkeep(),
+                                     wishes.favour && suits(*wishes.favour, squad)});
         }
+        if (scouting_.piles && !collectors.empty())
+            berthCollector(wishes.favour ? leastTried(collectors, anySquad).value_or(collectors.front())
+                                         : collectors.front());
+        berthHelpers(helpers);
     }
 
     Loadout choose()
     {
+        // A socket that a squad of the player's taste fits, and that it can pay for, is kept for such squads.
+        std::array<bool, socketCount> keptForTheTaste{};
+        for (int socket = 0; socket < socketCount; ++socket)
+            for (const Recruit& recruit : recruits_)
+                keptForTheTaste[socket] |=
+                    recruit.tasteful && fits(sockets_[socket], recruit.squad) && recruit.crew.prices.front() <= gold_;
+
         Team best{};
         double leastCost = costOf(best);
-        for (int round = 0; round < refinements; ++round) {
-            for (int socket = 0; socket < socketCount; ++socket) {
-                for (const Recruit& recruit : recruits_) {
-                    if (!fits(sockets_[socket], recruit.squad) || std::ranges::count(best, &recruit) > 0)
-                        continue;
-                    Team team = best;
-                    team[socket] = &recruit;
-                    if (const double cost = costOf(team); cost < leastCost)
-                        std::tie(best, leastCost) = std::pair(team, cost);
+        const auto refine = [&] {
+            for (int round = 0; round < refinements; ++round) {
+                for (int socket = 0; socket < socketCount; ++socket) {
+                    for (const Recruit& recruit : recruits_) {
+                        if (!fits(sockets_[socket], recruit.squad) || std::ranges::count(best, &recruit) > 0 ||
+                            (keptForTheTaste[socket] && !recruit.tasteful))
+                            continue;
+                        Team team = best;
+                        team[socket] = &recruit;
+                        if (const double cost = costOf(team); cost < leastCost)
+                            std::tie(best, leastCost) = std::pair(team, cost);
+                    }
                 }
             }
+        };
+        refine();
+        // A socket for which no squad of the taste is worth its price is filled as any other.
+        if (std::ranges::any_of(keptForTheTaste, std::identity())) {
+            for (int socket = 0; socket < socketCount; ++socket)
+                keptForTheTaste[socket] &= best[socket] != nullptr;
+            refine();
         }
 
         const Muster::Units units = unitsOf(musterOf(best), best);
@@ -102,19 +134,105 @@ private:
         SquadData squad;
         Crew crew;
         double share;
+        bool tasteful;
     };
     using Team = std::array<const Recruit*, socketCount>;
 
-    /// The first collector on offer, which is the cheapest, gets the first socket that takes it.
+    int timesFielded(const SquadData& squad) const
+    {
+        if (!wishes_.fielded)
+            return 0;
+        const auto found = wishes_.fielded->find(squad.id());
+        return found != wishes_.fielded->end() ? found->second : 0;
+    }
+
+    bool aboard(const SquadData& squad) const
+    {
+        return std::ranges::any_of(loadout_.sockets,
+                                   [&](const Loadout::Berth& berth) { return berth.squad == squad.id(); });
+    }
+
+    /// A squad that fires at nothing is bought only out of a full purse.
+    bool affordable(const SquadData& squad) const { return pricesOf(squad).front() * thriftWithHelpers <= gold_; }
+
+    /// Of those it can pay for, the one that it has fielded least, and of those the newest.
+    std::optional<SquadData> leastTried(const std::vector<SquadData>& squads, std::string_view socket) const
+    {
+        std::optional<SquadData> pick;
+        for (const SquadData& squad : squads)
+            if (fits(socket, squad) && affordable(squad) && !aboard(squad) &&
+                (!pick || timesFielded(squad) <= timesFielded(*pick)))
+                pick = squad;
+        return pick;
+    }
+
+    /// The socket that takes the squad and the fewest others, or none.
+    std::optional<std::size_t> socketFor(const SquadData& squad) const
+    {
+        std::optional<std::size_t> best;
+        for (std::size_t socket = 0; socket < sockets_.size(); ++socket)
+            if (fits(sockets_[socket], squad) && (!best || sockets_[*best] == anySquad))
+                best = socket;
+        return best;
+    }
+
+    void berth(const SquadData& squad, std::size_t socket, int units)
+    {
+        const std::vector<int> prices = pricesOf(squad);
+        units = std::min(units, static_cast<int>(prices.size()));
+        while (units > 1 && std::reduce(prices.begin(), prices.begin() + units) > gold_)
+            --units;
+        loadout_.sockets[socket] = {squad.id(), units};
+        sockets_[socket] = closedSocket;
+        gold_ -= std::reduce(prices.begin(), prices.begin() + units);
+        commandPoints_ -= units * squad.unitCP();
+    }
+
+    /// A collector gets the first socket that takes it.
     void berthCollector(const SquadData& squad)
     {
         const auto socket = std::ranges::find_if(sockets_, [&](std::string_view kind) { return fits(kind, squad); });
-        if (socket != sockets_.end()) {
+        if (socket != sockets_.end() && pricesOf(squad).front() <= gold_) {
             scouting_.piles = false;
-            loadout_.sockets[socket - sockets_.begin()] = {squad.id(), 1};
-            *socket = closedSocket;
-            gold_ -= pricesOf(squad).front();
-            commandPoints_ -= squad.unitCP();
+            berth(squad, socket - sockets_.begin(), 1);
+        }
+    }
+
+    /// Squads that fire at nothing: research in every socket made for it, and a healer or a shield in one other
+    /// socket, or two in a large fortress. A player of another taste gives such a squad of its taste one try.
+    void berthHelpers(const std::vector<SquadData>& helpers)
+    {
+        const int open =
+            static_cast<int>(std::ranges::count_if(sockets_, [](auto kind) { return kind != closedSocket; }));
+        const bool helpful =
+            wishes_.favour == Taste::healing || wishes_.favour == Taste::shields || wishes_.favour == Taste::research;
+        int others = helpful ? (open >= largeFortress ? 2 : 1) : 0;
+        int pointsLeft = std::max(2, commandPoints_ / 3);
+        for (std::size_t socket = 0; socket < sockets_.size(); ++socket) {
+            if (sockets_[socket] != "research")
+                continue;
+            if (const auto squad = leastTried(helpers, "research"); squad && pointsLeft >= squad->unitCP()) {
+                berth(*squad, socket, helperUnits);
+                pointsLeft -= helperUnits * squad->unitCP();
+            }
+        }
+        std::vector<SquadData> untried;
+        for (const SquadData& squad : helpers)
+            if (squad.category() != "research" || std::ranges::count(sockets_, anySquad) > 0)
+                if (helpful || (timesFielded(squad) == 0 && open >= largeFortress - 1))
+                    untried.push_back(squad);
+        if (!helpful && !untried.empty())
+            others = 1;
+        for (; others > 0; --others) {
+            std::optional<SquadData> squad;
+            for (const SquadData& candidate : untried)
+                if (socketFor(candidate) && affordable(candidate) && !aboard(candidate) &&
+                    (!squad || timesFielded(candidate) <= timesFielded(*squad)))
+                    squad = candidate;
+            if (!squad || pointsLeft < squad->unitCP())
+                return;
+            berth(*squad, *socketFor(*squad), helperUnits);
+            pointsLeft -= helperUnits * squad->unitCP();
         }
     }
 
@@ -139,7 +257,11 @@ private:
         double shares = 0;
         for (const Recruit* recruit : team)
             shares += recruit ? recruit->share : 0;
-        return std::log(muster.peril(units)) + Muster::thrift(muster.priceOf(units), gold_) + worthOfTheLoot_ * shares;
+        double novelty = 0;
+        for (const Recruit* recruit : team)
+            novelty += recruit && recruit->tasteful && timesFielded(recruit->squad) == 0 ? worthOfANewSquad : 0;
+        return std::log(muster.peril(units)) + Muster::thrift(muster.priceOf(units), gold_) + worthOfTheLoot_ * shares -
+               novelty;
     }
 
     Profile& profile_ = *Profile::current();
@@ -149,14 +271,80 @@ private:
     int gold_;
     int commandPoints_;
     double worthOfTheLoot_;
+    Loadout::Wishes wishes_;
     std::vector<Recruit> recruits_;
     Loadout loadout_;
 };
+
+/// Purchased squads come first in the war room, then those that are not, each in the order of the data.
+std::vector<SquadData> asListed()
+{
+    Profile& profile = *Profile::current();
+    std::vector<SquadData> squads;
+    for (const SquadData& squad : SquadData::all())
+        if (profile.squadUnlocked(squad.id()))
+            squads.push_back(squad);
+    std::ranges::stable_sort(squads, {}, [&](const SquadData& squad) { return !profile.squadPurchased(squad.id()); });
+    return squads;
+}
+
+Loadout shopAsANewcomer()
+{
+    Profile& profile = *Profile::current();
+    Loadout loadout;
+    std::optional<CastleData> newest;
+    for (const CastleData& fortress : CastleData::all()) {
+        if (profile.castlePurchased(fortress.id()))
+            loadout.fortress = fortress.id();
+        if (profile.castleUnlocked(fortress.id()))
+            newest = fortress;
+    }
+    if (newest && priceOf(*newest) <= profile.getLoot())
+        loadout.fortress = newest->id();
+    int gold = profile.getLoot() - priceOf(CastleData::find(loadout.fortress));
+
+    const std::vector<std::string_view> sockets = CastleData::find(loadout.fortress).sockets();
+    std::vector<SquadData> listed = asListed();
+    // Anyone learns in the first battle with a pile that nothing moves on until it is collected.
+    if (Scouting::of(profile.currentLevelXML()).piles)
+        std::ranges::stable_partition(listed, [](const SquadData& squad) { return Weapon(squad).collects(); });
+    else
+        std::erase_if(listed, [](const SquadData& squad) { return Weapon(squad).collects(); });
+    for (std::size_t socket = 0; socket < sockets.size(); ++socket) {
+        for (const SquadData& squad : listed) {
+            const bool aboard =
+                std::ranges::any_of(loadout.sockets, [&](auto berth) { return berth.squad == squad.id(); });
+            const int price = pricesOf(squad).front();
+            if (sockets[socket] != closedSocket && fits(sockets[socket], squad) && !aboard && price <= gold) {
+                loadout.sockets[socket] = {squad.id(), std::max(1, profile.squadUnitsPurchased(squad.id()))};
+                gold -= price;
+                break;
+            }
+        }
+    }
+
+    // What is left buys one more unit at a time, socket by socket, for as long as it lasts.
+    for (bool bought = true; bought;) {
+        bought = false;
+        for (Loadout::Berth& berth : loadout.sockets) {
+            if (berth.squad == noSquad)
+                continue;
+            const std::vector<int> prices = pricesOf(SquadData::find(berth.squad));
+            if (berth.units < std::ssize(prices) && prices[berth.units] <= gold) {
+                gold -= prices[berth.units++];
+                bought = true;
+            }
+        }
+    }
+    return loadout;
+}
 
 } // namespace
 
 Loadout Loadout::choose(const Wishes& wishes, const Dexterity& dexterity)
 {
+    if (wishes.newcomer)
+        return shopAsANewcomer();
     const CastleData fortress = wishes.startingGear    ? CastleData::all().front()
                                 : wishes.cheapFortress ? CastleData::find(*wishes.cheapFortress)
                                                        : sturdiestFortress();

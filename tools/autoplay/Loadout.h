@@ -2,6 +2,7 @@
 
 #include "autoplay/Foe.h"
 #include "autoplay/Hand.h"
+#include "autoplay/Taste.h"
 #include "core/data/CastleData.h"
 #include "core/data/SquadData.h"
 
@@ -20,6 +21,13 @@ struct Loadout {
         bool startingGear = false;
         /// For the loot medal: this fortress, and no squad that does not earn its share.
         std::optional<int> cheapFortress;
+        /// The kind of squad to field wherever one fits and can be paid for.
+        std::optional<Taste> favour;
+        /// By squad id, in how many battles the player has fielded it: of the squads of its taste, it tries the new.
+        const std::map<int, int>* fielded = nullptr;
+        /// Shops as someone new to the game: the newest fortress as soon as it can be paid for, then squads in the
+        /// order that the war room lists them, then more units, leaving a socket empty when the purse is.
+        bool newcomer = false;
     };
 
     int fortress = 0;

@@ -31,6 +31,8 @@ bool play(const autoplay::Campaign::Options& options, bool touch, bool trace)
 
     const double played = platform::now() / 1000;
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (options.ledger)
+        fmt::print("{}\n", campaign.ledger());
     fmt::print("played {:.0f} minutes in {:.1f} seconds, {:.0f} times real time\n{}\n", played / 60, took,
                played / took, campaign.summary());
     return finished && faults.empty();
@@ -56,8 +58,19 @@ try {
     app.add_option("--idle-in", options.idleIn, "Never tap in this level, such as 0,9");
     app.add_option("--replays", options.replays, "Afterwards, try up to so often for each missing medal");
     app.add_flag("--gear", options.showGear, "Print the purse, the fortress and the squads of each battle");
+    std::string favour;
+    std::string shop;
+    app.add_option("--shop", shop, "Shop as a player of this kind instead of one who weighs each price")
+        ->check(CLI::IsMember({"newcomer"}));
+    app.add_flag("--ledger", options.ledger,
+                 "Tell for every squad how it did, and how the cheapest of its kind did in its place");
+    app.add_option("--favour", favour, "Buy and field squads of this kind wherever they fit")
+        ->check(
+            CLI::IsMember(std::vector<std::string>(std::begin(autoplay::tasteNames), std::end(autoplay::tasteNames))));
     app.add_flag("--trace", trace, "Print each shouted message, sound and log line with its time");
     CLI11_PARSE(app, argc, argv);
+    options.favour = autoplay::tasteNamed(favour);
+    options.newcomer = shop == "newcomer";
 
     return play(options, touch, trace) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -1,4 +1,5 @@
 #include "drive/Script.h"
+#include "drive/Veteran.h"
 #include "platform/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,7 @@ try {
     std::string scriptPath;
     std::pair size{1280, 800};
     bool trace = false;
+    int levelsWon = -1;
 
     CLI::App app("Plays Tessarind by script, without a display and faster than real time.");
     app.footer("Steps, one a line, with positions in window pixels:\n" + drive::describeSteps());
@@ -43,6 +45,8 @@ try {
     app.add_flag("--touch", options.touch, "Play by touch instead of the mouse");
     app.add_option("--seed", options.seed, "The start of the random sequence");
     app.add_option("--saves", options.saveFolder, "The folder of the saved games, a temporary one by default");
+    app.add_option("--veteran", levelsWon, "Start with the saved game of a player who has won so many levels")
+        ->check(CLI::Range(0, drive::Veteran::wholeCampaign));
     app.add_flag("--trace", trace, "Print each shouted message, sound and log line with its time");
     CLI11_PARSE(app, argc, argv);
 
@@ -50,6 +54,12 @@ try {
     std::optional<platform::TemporaryFolder> temporarySaves;
     if (options.saveFolder.empty())
         options.saveFolder = temporarySaves.emplace().path();
+
+    if (levelsWon >= 0) {
+        const drive::Veteran veteran(levelsWon, options.seed);
+        platform::HeadlessHost host(options);
+        veteran.moveInto(host);
+    }
 
     std::ifstream file(scriptPath);
     return play(options, scriptPath == "-" ? std::cin : file, trace) ? EXIT_SUCCESS : EXIT_FAILURE;

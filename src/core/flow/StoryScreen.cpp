@@ -80,7 +80,7 @@ void StoryScreen::scrollTo(double page)
     if (!story_)
         return;
     // Whatever the window's shape, a page neither shows beside its neighbour nor lies over it.
-    const double spacing = std::max(Scene::visibleWidth(), Scene::SCENE_WIDTH);
+    const double spacing = std::max(Scene::windowArea(layer::loading).width, Scene::SCENE_WIDTH);
     double x = Scene::visibleWidth() / 2 - scroll_ * spacing;
     for (const Page& each : pages_) {
         each.sheet->setX(x);

@@ -22,6 +22,10 @@ void ProfileManager::onCreate()
     if (const plRecord slots = profilesBlob(); slots.empty())
         for (int slot = 1; slot <= slotCount; ++slot)
             slots.set(pl::toText(slot), !onGetProfileData(slot).root.empty());
+    // A slot whose store was damaged and put aside holds nothing, and must be offered as new rather than loaded empty.
+    for (int slot = 1; slot <= slotCount; ++slot)
+        if (plDataT::wasSetAside(slotStoreName(slot)))
+            profilesBlob().set(pl::toText(slot), false);
     if (const plRecord settings = appSettingsBlob(); settings.empty()) {
         settings.set("soundFX", false);
         settings.set("music", false);

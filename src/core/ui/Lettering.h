@@ -31,6 +31,8 @@ public:
 
     constexpr Lettering bold(bool on = true) const { return with(&Lettering::bold_, on); }
     constexpr Lettering italic() const { return with(&Lettering::italic_, true); }
+    /// The serif of the painted lettering, for words that belong to the picture around them.
+    constexpr Lettering storybook() const { return with(&Lettering::storybook_, true); }
     /// Takes a smaller size when the text does not fit its box.
     constexpr Lettering shrinking() const { return with(&Lettering::shrinks_, true); }
     constexpr Lettering in(platform::Color color) const { return with(&Lettering::color_, color); }
@@ -42,7 +44,8 @@ public:
 
     platform::TextStyle style() const
     {
-        return {.fontSize = size_,
+        return {.fontName = storybook_ ? platform::TextStyle::storybook : "_sans",
+                .fontSize = size_,
                 .color = color_,
                 .hAlign = hAlign_,
                 .vAlign = vAlign_,
@@ -59,4 +62,5 @@ private:
     bool bold_ = false;
     bool italic_ = false;
     bool shrinks_ = false;
+    bool storybook_ = false;
 };

@@ -22,8 +22,6 @@ void HUDInteractionArea::interaction(const plInputBinding&, const plInputEvent& 
 {
     if (globals().isTrue(key::pausePlay))
         return;
-    // Both change when the window is resized.
-    const double unitsPerPixel = globals().get(key::INPUT_SCALE).value_or(1);
-    const double topInPixels = scene().layer(layer::hs_input)->y();
-    shout(msg::PlayerInteractionTap, event.stageX * unitsPerPixel, (event.stageY - topInPixels) * unitsPerPixel);
+    const platform::Point onField = Scene::toDesign(layer::hs_input, {event.stageX, event.stageY});
+    shout(msg::PlayerInteractionTap, onField.x, onField.y);
 }

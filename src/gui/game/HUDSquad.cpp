@@ -11,6 +11,8 @@ namespace {
 // From the socket's centre.
 constexpr double readyMarkerY = -80;
 constexpr double lockY = -4;
+/// The mark of a socket without a squad is the second look of the lock, and its ring that of the ring.
+constexpr double emptyLook = 1;
 
 constexpr double flashMs = 100;
 
@@ -123,7 +125,11 @@ HUDEmptySquad& HUDEmptySquad::setup(int socket)
 {
     const Point centre = LowerBarPlacementGuide::marker(socket);
     mark_ = &scene().createGpuTransformNode({}).at(centre.x, centre.y);
-    picture("symbols", "socket_squad_overlay_locked").center().setY(lockY).attach(*mark_);
-    picture("ui01", "socket_squad_deselected").center().attach(*mark_);
+    looks("symbols", {{"mark", "socket_squad_overlay_locked"}})
+        .gotoAndStop("mark", emptyLook)
+        .center()
+        .setY(lockY)
+        .attach(*mark_);
+    looks("ui01", {{"ring", "socket_squad_deselected"}}).gotoAndStop("ring", emptyLook).center().attach(*mark_);
     return *this;
 }

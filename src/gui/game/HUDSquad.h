@@ -40,7 +40,7 @@ private:
     int flashesOwed_ = 0;
 };
 
-/// The lock that the footer shows in a socket without a squad.
+/// The mark that the footer shows in a socket without a squad, whether the fortress has no squad there or no socket.
 class HUDEmptySquad : public Widget {
     PL_DECLARE_CLASS(HUDEmptySquad, Widget);
 

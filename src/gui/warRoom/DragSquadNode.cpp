@@ -88,8 +88,7 @@ void DragGhost::moveTo(Point stagePoint)
 
 void DragGhost::place(Point stagePoint)
 {
-    const double scale = globals().get(key::INPUT_DRAG_SCALE).value_or(1);
-    position_ = {stagePoint.x * scale, stagePoint.y * scale};
+    position_ = Scene::toDesign(layer::gui_drag, stagePoint);
     root().at(position_);
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr Widget::Size priceSize{214, 60};
 constexpr Widget::Point lockIconPlace{290, 195};
 constexpr Widget::Rect lockTextBox{470, 190, 346, 160};
+constexpr double bubbleGap = 4;
 } // namespace
 
 lmGpuSceneNode& InfoPane::buildOffer(const OfferLayout& layout)
@@ -80,7 +81,9 @@ void InfoPane::refusePurchase(plName bubble, double buttonTop)
     dismiss(bubble);
     sound().play("loot_loss", false, soundLayer::ui);
     auto& answer = gob<PopupText>(bubble);
-    answer.setup("Insufficent Funds", purchaseButton.x + purchaseButton.width / 2, buttonTop);
+    // Beside the button: over it stand the pane's figures and icons.
+    answer.setup("Insufficent Funds", purchaseButton.x, buttonTop + purchaseButton.height / 2, true, bubbleGap,
+                 PopupText::Side::left);
     answer.showPop();
 }
 

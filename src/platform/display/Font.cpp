@@ -41,6 +41,11 @@ std::string fileOf(const TextStyle& style)
 {
     if (style.fontName == "Courier New" || style.fontName == "_typewriter")
         return "DejaVuSansMono.ttf";
+    if (style.fontName == TextStyle::storybook) {
+        if (style.bold)
+            return style.italic ? "AveriaSerifGWF-BoldItalic.ttf" : "AveriaSerifGWF-Bold.ttf";
+        return style.italic ? "AveriaSerifGWF-Italic.ttf" : "AveriaSerifGWF-Regular.ttf";
+    }
     if (style.bold)
         return style.italic ? "Cabin-BoldItalic.otf" : "Cabin-Bold.otf";
     return style.italic ? "Cabin-Italic.otf" : "Cabin-Regular.otf";

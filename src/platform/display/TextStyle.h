@@ -9,7 +9,11 @@ enum class HAlign { left, center, right };
 enum class VAlign { top, center, bottom };
 
 struct TextStyle {
-    std::string fontName = "_sans"; ///< "Courier New" and "_typewriter" give the monospace, any other the sans-serif.
+    /// The rounded serif of the interface's carved and painted lettering.
+    static constexpr const char* storybook = "Averia Serif";
+
+    /// "Courier New" and "_typewriter" give the monospace, `storybook` the serif, any other the sans-serif.
+    std::string fontName = "_sans";
     double fontSize = 11;
     std::uint32_t color = 0;
     HAlign hAlign = HAlign::center;

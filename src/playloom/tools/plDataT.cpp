@@ -25,3 +25,8 @@ void plDataT::clear(const std::string& store)
 {
     platform::Host::current().stores().open(store).clear();
 }
+
+bool plDataT::wasSetAside(const std::string& store)
+{
+    return platform::Host::current().stores().open(store).wasSetAside();
+}

@@ -16,4 +16,6 @@ public:
     static void save(const std::string& store);
     /// Removes every value and writes the store at once.
     static void clear(const std::string& store);
+    /// Opens the store when needed and tells whether its file was unreadable and put aside.
+    static bool wasSetAside(const std::string& store);
 };

@@ -77,9 +77,11 @@ TEST_F(Slots, ClearingFreesOneSlotForGood)
 TEST_F(Slots, ClearingWritesTheIndexBeforeTheSlot)
 {
     play(1);
-    // Each write is refused, and so logged.
-    for (const std::string store : {"test_profiles", "test_profile1"})
-        std::filesystem::create_directories(saves / (store + ".json.tmp/occupied"));
+    // Each write is refused, and so logged: a folder that holds something cannot be replaced by a file.
+    for (const std::string store : {"test_profiles", "test_profile1"}) {
+        std::filesystem::remove(saves / (store + ".json"));
+        std::filesystem::create_directories(saves / (store + ".json/occupied"));
+    }
     pl::shout(msg::ClearProfile, 1);
 
     EXPECT_THAT(logged, ElementsAre(HasSubstr("test_profiles.json"), HasSubstr("test_profile1.json")));
@@ -123,11 +125,34 @@ TEST_F(Slots, ADamagedStoreIsSetAsideAndTheOthersAreUntouched)
     const std::string torn = fileOf("test_profile1.json").substr(0, 100);
     saves.write("test_profile1.json", torn);
 
-    Profile& profile = playAfterRestart();
+    restart();
+    EXPECT_FALSE(inUse(1)) << "the damaged slot is offered as a new profile";
+    EXPECT_TRUE(inUse(2));
+    EXPECT_THAT(fileOf("test_profiles.json"), HasSubstr(R"("1": false)"));
+
+    shouted.clear();
+    pl::shout(msg::SelectProfile, 1);
+    EXPECT_THAT(shouted, testing::Contains("ProfileSetup"));
+    Profile& profile = *Profile::current();
     EXPECT_EQ(profile.getLoot(), 0);
-    EXPECT_TRUE(profile.purchaseSquad(0));
+    EXPECT_TRUE(profile.squadPurchased(5) && profile.castlePurchased(0));
     EXPECT_EQ(fileOf("test_profile1.json.unreadable"), torn);
     EXPECT_EQ(fileOf("test_profile2.json"), neighbour);
+}
+
+TEST_F(Slots, AStoreTooLargeForAnySaveIsSetAsideAndTheProgramStarts)
+{
+    play(1).giveLoot(3);
+    play(2).giveLoot(5);
+    play(3).giveLoot(7);
+    const std::string neighbours = fileOf("test_profile2.json") + fileOf("test_profile3.json");
+    std::filesystem::resize_file(saves / "test_profile1.json", std::uintmax_t(100) << 30);
+
+    restart();
+    EXPECT_FALSE(inUse(1));
+    EXPECT_TRUE(inUse(2) && inUse(3));
+    EXPECT_TRUE(dataOf(1).root.empty());
+    EXPECT_EQ(fileOf("test_profile2.json") + fileOf("test_profile3.json"), neighbours);
 }
 
 TEST_F(Slots, ALostIndexIsRebuiltFromTheSlots)

@@ -73,11 +73,12 @@ void trimTail(Clip& clip)
     clip.samples.resize(kept - kept % clip.channels);
 }
 
-void master(Clip& clip, double level, double ceiling)
+double master(Clip& clip, double level, double ceiling)
 {
     if (peakOf(clip.samples) == 0)
         throw std::runtime_error("it is silent");
     amplify(clip.samples, fromDecibels(level - levelOf(clip)));
+    const double peak = peakOf(clip.samples);
 
     const double knee = fromDecibels(ceiling) / 2;
     for (float& sample : clip.samples) {
@@ -85,6 +86,7 @@ void master(Clip& clip, double level, double ceiling)
         if (excess > 0)
             sample = static_cast<float>(std::copysign(knee + knee * std::tanh(excess / knee), sample));
     }
+    return toDecibels(peak / peakOf(clip.samples));
 }
 
 void fadeEdges(Clip& clip, double inSeconds, double outSeconds)

@@ -38,8 +38,9 @@ void wrapAround(Clip& clip, std::size_t frames);
 /// Drops the inaudible end.
 void trimTail(Clip& clip);
 
-/// Brings the clip to `level` (see levelOf), rounding off whatever would rise above `ceiling`, both in dB.
-void master(Clip& clip, double level, double ceiling);
+/// Brings the clip to `level` (see levelOf), rounding off whatever would rise above `ceiling`, both in dB. Gives the
+/// decibels that the rounding took off the peak.
+double master(Clip& clip, double level, double ceiling);
 
 void fadeEdges(Clip& clip, double inSeconds, double outSeconds);
 

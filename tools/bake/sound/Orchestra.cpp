@@ -23,8 +23,9 @@ const std::map<std::string, Instrument> instruments = {
 };
 
 const std::map<std::string, int> drums = {
-    {"snare", 38},   {"tambourine", 54}, {"cymbals", 57},  {"conga", 63},
-    {"maracas", 70}, {"claves", 75},     {"triangle", 81},
+    {"kick", 36},       {"snare", 38},          {"tambourine", 54},    {"cymbals", 57},
+    {"slap-conga", 62}, {"conga", 63},          {"low-conga", 64},     {"maracas", 70},
+    {"claves", 75},     {"high-woodblock", 76}, {"low-woodblock", 77}, {"triangle", 81},
 };
 
 fluid_settings_t* offlineSettings()

@@ -12,6 +12,8 @@ namespace {
 
 /// Leaves room for the many effects that sound at once in a battle.
 constexpr double ceilingDecibels = -9;
+/// What the ceiling may round off a sound's peak. More, and a blow loses its edge.
+constexpr double mostShavedDecibels = 1;
 
 /// Vorbis smears a sharp attack back in time, which would be a click at the very start of a file.
 constexpr double leadInSeconds = 0.006;
@@ -74,7 +76,9 @@ std::string render(const Recipe& recipe)
         wrapAround(clip, framesIn(recipe.loopSeconds));
     else
         trimTail(clip);
-    master(clip, recipe.level, ceilingDecibels);
+    if (const double shaved = master(clip, recipe.level, ceilingDecibels); shaved > mostShavedDecibels)
+        throw std::runtime_error(
+            fmt::format("at this level the ceiling flattens its peaks by {:.1f} dB; lower the level", shaved));
     fadeEdges(clip, 0.002, loops ? 0.002 : 0.015);
     if (!loops)
         clip.samples.insert(clip.samples.begin(), framesIn(leadInSeconds), 0);

@@ -1,8 +1,12 @@
+#include "sound/Midi.h"
 #include "sound/Orchestra.h"
 #include "sound/Settings.h"
 #include "sound/Sources.h"
 #include "sound/Studio.h"
 
+#include "common/Files.h"
+
+#include <set>
 #include <stdexcept>
 
 namespace bake::sound {
@@ -10,7 +14,7 @@ namespace {
 
 constexpr double ceilingDecibels = -2;
 
-/// The line that tells the baker how to treat the piece, such as `%%bake level=-18 loop`.
+/// The line that tells the baker how to treat the piece, such as `%%bake level=-18 loop drums=snare,conga`.
 Settings directiveOf(const std::string& score)
 {
     for (const std::string& line : split(score, '\n'))
@@ -19,26 +23,46 @@ Settings directiveOf(const std::string& score)
     throw std::runtime_error("the score has no '%%bake level=...' line");
 }
 
+struct Directive {
+    double level;
+    bool loops;
+    std::set<int> kit;
+};
+
+Directive readDirective(const std::string& score)
+{
+    Settings settings = directiveOf(score);
+    Directive directive{.level = settings.number("level", {-60, -6}), .loops = settings.flag("loop")};
+    for (const std::string& drum : split(settings.text("drums", ""), ','))
+        directive.kit.insert(keyNamed(drum));
+    settings.finish();
+    return directive;
+}
+
 std::string render(const std::string& score, const std::filesystem::path& soundFont)
 {
-    Settings directive = directiveOf(score);
-    const double level = directive.number("level", {-60, -6});
-    const bool loops = directive.flag("loop");
-    directive.finish();
-
+    const Directive directive = readDirective(score);
     Studio studio;
-    auto [clip, barsEnd] = Orchestra(soundFont).perform(studio.toMidi(score));
-    if (loops)
+    const std::filesystem::path midiFile = studio.toMidi(score);
+    checkKeys(keyEventsOf(readFile(midiFile)), directive.kit);
+
+    auto [clip, barsEnd] = Orchestra(soundFont).perform(midiFile);
+    if (directive.loops)
         wrapAround(clip, barsEnd);
     else
         trimTail(clip);
-    master(clip, level, ceilingDecibels);
+    master(clip, directive.level, ceilingDecibels);
     // A loop also starts from silence once. Its dip is too short to hear under the downbeat that follows.
-    fadeEdges(clip, 0.002, loops ? 0.002 : 0.3);
+    fadeEdges(clip, 0.002, directive.loops ? 0.002 : 0.3);
     return studio.encode(clip);
 }
 
 } // namespace
+
+std::set<int> drumKitOf(const std::string& score)
+{
+    return readDirective(score).kit;
+}
 
 Source readScore(const std::filesystem::path& file, const std::string& text, const std::filesystem::path& soundFont)
 {

@@ -51,6 +51,11 @@ std::string Settings::text(const std::string& name)
     return entry.mapped();
 }
 
+std::string Settings::text(const std::string& name, const std::string& fallback)
+{
+    return values_.contains(name) ? text(name) : fallback;
+}
+
 double Settings::number(const std::string& name, Range range, std::optional<double> fallback)
 {
     return fallback && !values_.contains(name) ? *fallback : parseNumber(name, text(name), range);

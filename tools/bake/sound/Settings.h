@@ -23,6 +23,7 @@ public:
 
     bool flag(const std::string& name);
     std::string text(const std::string& name);
+    std::string text(const std::string& name, const std::string& fallback);
     double number(const std::string& name, Range range, std::optional<double> fallback = {});
     std::vector<double> numbers(const std::string& name, Range range);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Source {
 
 /// Reads an ABC score; its id is the name of the file.
 Source readScore(const std::filesystem::path& file, const std::string& text, const std::filesystem::path& soundFont);
+
+/// The drum keys that a score's `%%bake` line names, as in `drums=snare,low-conga`.
+std::set<int> drumKitOf(const std::string& score);
 
 /// Reads a file of effect recipes, whose language docs/CONTENT.md describes. A mistake throws with file and line.
 std::vector<Source> readRecipes(const std::filesystem::path& file, const std::string& text,
