@@ -5,6 +5,7 @@
 #include "playloom/pl.h"
 #include "playloom/tools/plXMLT.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -19,18 +20,22 @@ constexpr std::string_view designNames[] = {
     "Level_25_xml",   "Level_26_xml",   "Level_27_xml",   "Level_28_xml",   "Level_29_xml",   "Level_30_xml",
     "Level_31_xml",   "Level_32_xml",   "Level_33_xml",   "Level_34_xml",   "Level_M3B1_xml", "Level_M3B2_xml"};
 
-/// "Level_1_xml" is the file "levels/Level_1.xml".
 std::deque<plVariant<plXMLAsset>> makeDesignClasses()
 {
     std::deque<plVariant<plXMLAsset>> classes;
-    for (const std::string_view name : designNames) {
-        const std::string stem(name.substr(0, name.rfind('_')));
-        classes.emplace_back(plXMLAsset::Variant{name, requireBuiltIn("levels/" + stem + ".xml")});
-    }
+    for (const std::string_view name : designNames)
+        classes.emplace_back(plXMLAsset::Variant{name, requireBuiltIn(AssetsLevels::fileOf(name))});
     return classes;
 }
 
 } // namespace
+
+std::string AssetsLevels::fileOf(std::string_view name)
+{
+    if (std::ranges::find(designNames, name) == std::end(designNames))
+        return std::string(name);
+    return "levels/" + std::string(name.substr(0, name.rfind('_'))) + ".xml";
+}
 
 void AssetsLevels::link()
 {

@@ -222,6 +222,26 @@ TEST_P(Map, MissingMapsLevelOrdersAndPicturesAreLeftOut)
     EXPECT_THAT(game->log(), IsSupersetOf({testing::HasSubstr("lost"), testing::HasSubstr("map_lvl_swamp")}));
 }
 
+TEST_P(Map, AMapOfMoreLevelsThanAnyShowsTheFirstFewAndSaysSo)
+{
+    constexpr int count = 5000;
+    std::string nodes;
+    std::string order = "1";
+    for (int level = 1; level <= count; ++level) {
+        nodes +=
+            fmt::format(R"(<levelNode id="{}" x="{}" type="standard"><dependency map="a" level="{}"/></levelNode>)",
+                        level, level % 600, level - 1);
+        order += fmt::format(",{}", level + 1);
+    }
+    replaceMaps(fmt::format(R"(<map id="a"><levelOrder>{}</levelOrder>{}</map>)", order, nodes));
+    pl::takeDataMistakes();
+    enter();
+
+    EXPECT_EQ(marks("standard"), MapData::mostLevels);
+    EXPECT_THAT(pl::takeDataMistakes(), ElementsAre(testing::AllOf(testing::StartsWith("maps.xml: map \"a\""),
+                                                                   testing::HasSubstr("first 250"))));
+}
+
 TEST_P(Map, TheTableKeepsInViewWhenTheWindowChangesShape)
 {
     enter();

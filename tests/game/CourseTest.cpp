@@ -7,6 +7,9 @@
 #include "game/level/Effects.h"
 #include "game/level/LevelDesign.h"
 #include "lumaform/textures/lmGpuTextureLibrary.h"
+#include "platform/Files.h"
+#include "playloom/core/plVariant.h"
+#include "playloom/tools/plXMLT.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -43,6 +46,29 @@ TEST(Triggers, SitOnEvenStepsWithOddOnesMovedTowardTheStart)
         {"-1.5", 0},  {"5", 4},     {"3.4499999999999886", 2}, {"far away", 0}};
     for (const auto& [text, x] : cases)
         EXPECT_EQ(LevelDesign::parse(*plXml::parse("<level><trigger x='" + text + "'/></level>"))[0].x, x) << text;
+}
+
+TEST(Triggers, MistakesAreToldWithTheFileAndTheTriggerAndAnEndlessCourseIsCut)
+{
+    pl::takeDataMistakes();
+    std::string design = R"(<level><trigger type="Rock1_doodad" x="NaN"/><trigger type="Rock2_doodad" x="1e309"/>
+        <trigger type="Rock_doodad" x="-4"/><trigger type="Rock3_doodad" x="-6"><sub_trigger type="Rock4_doodad"
+        x=" inf"/></trigger>)";
+    for (int more = 0; more < 100'000; ++more)
+        design += R"(<trigger type="Rock1_doodad" x="-8"/>)";
+    const auto triggers = LevelDesign::parse(*plXml::parse(design + "</level>"), "levels/Level_9.xml");
+
+    EXPECT_THAT(
+        pl::takeDataMistakes(),
+        ElementsAre(R"(levels/Level_9.xml: trigger "Rock1_doodad": x "NaN" is no finite number, and is read as 0)",
+                    HasSubstr(R"(trigger "Rock2_doodad": x "1e309" is no finite number)"),
+                    R"(levels/Level_9.xml: trigger "Rock_doodad" at x -4: no such kind of trigger; it spawns nothing)",
+                    HasSubstr(R"(trigger "Rock4_doodad": x " inf")"), HasSubstr("level: more than 1000 triggers")));
+    std::size_t records = 0;
+    for (const Trigger& trigger : triggers)
+        records += 1 + trigger.triggers.size();
+    EXPECT_EQ(records, 1000);
+    EXPECT_EQ(triggers[0].x, 0) << "the course itself is kept as it was";
 }
 
 TEST_F(Course, TriggersFireAsTheWorldScrollsAndNotWhileItStands)
@@ -93,6 +119,45 @@ TEST_F(Course, AMissingLevelOrDesignIsLoggedAndNothingElseIsMade)
     pl::shout(msg::LoadLevelDesign, "game.player.Player");
     EXPECT_THAT(logged, IsSupersetOf({HasSubstr("no level 9"), HasSubstr("no readable design")}));
     EXPECT_EQ(plFactory::lookupType(Player::Class).size(), 1);
+}
+
+TEST_F(Course, MistakesInTheDataFilesAreToldWithTheFileAndTheEntry)
+{
+    start();
+    pl::create<plElement>().globals().set(
+        key::levels_xml, *plXml::parse(R"(<levels><map id="0"><level id="2"><initial_cp>1e309</initial_cp>
+            <design>Level_99_xml</design></level></map></levels>)"));
+    std::string enemies = *platform::readFile("enemies.xml");
+    const std::string_view renamed = R"(id="DartGoblin_Standard")";
+    enemies.replace(enemies.find(renamed), renamed.size(), R"(id="DartGoblin_Standart")");
+    pl::create<plElement>().globals().set(key::enemies_xml, *plXml::parse(enemies));
+    pl::takeDataMistakes();
+
+    start();
+    spawn("DartGoblin_Standard", 700);
+    EXPECT_EQ(player().commandPoints(), 0);
+    EXPECT_THAT(logged, Contains(HasSubstr("Level_99_xml not found using STYPE")));
+    EXPECT_THAT(pl::takeDataMistakes(),
+                testing::AllOf(Contains(R"(levels.xml: level "2" of map "0": initial_cp "1e309" is no finite number, )"
+                                        "so the battle starts with none"),
+                               Contains(HasSubstr(R"(levels.xml: design "Level_99_xml": names no level design)")),
+                               Contains(HasSubstr(R"(enemies.xml: enemy "DartGoblin_Standard": is missing)"))));
+}
+
+TEST_F(Course, ADesignWithoutAFlagIsToldToBeUnwinnable)
+{
+    static const plVariant<plXMLAsset> flagless{{"FlaglessLevel", R"(<level><trigger type="Rock1_doodad" x="-4"/>
+        </level>)"}};
+    static const plVariant<plXMLAsset> flagged{
+        {"FlaggedLevel", R"(<level><trigger type="Victory_condition" x="2"/></level>)"}};
+    pl::registerType("FlaglessLevel", flagless);
+    pl::registerType("FlaggedLevel", flagged);
+    start();
+    pl::takeDataMistakes();
+    pl::shout(msg::LoadLevelDesign, "FlaglessLevel");
+    pl::shout(msg::LoadLevelDesign, "FlaggedLevel");
+    EXPECT_THAT(pl::takeDataMistakes(),
+                ElementsAre(R"(FlaglessLevel: level: no "Victory_condition" trigger, so the level can never be won)"));
 }
 
 TEST_F(Course, TheFortressWalksOnOnlyWhenEveryStopIsWithdrawnAndIgnoresAStrayWithdrawal)

@@ -4,6 +4,8 @@
 #include "game/level/Effects.h"
 #include "playloom/tools/plSoundT.h"
 
+#include <fmt/format.h>
+
 PL_DEFINE_CLASS(Level);
 
 namespace {
@@ -22,6 +24,7 @@ plSound* Level::playSound(plName name, bool loop, plName layer, double volume)
 void Level::setup(std::string_view mapID, std::string_view levelID)
 {
     entry_ = Profile::levelXML(mapID, levelID);
+    name_ = fmt::format("level \"{}\" of map \"{}\"", levelID, mapID);
     if (!entry_)
         log("[Level] there is no level", levelID, "on map", mapID);
 }
@@ -66,6 +69,10 @@ void Level::onSetupPlay()
 {
     globals().set(key::GRAVITY, gravity);
     globals().set(key::LEVEL_SPEED, 0);
+    if (const std::string_view points = entry_.xml["initial_cp"].text(); !points.empty() && !pl::parseNumber(points))
+        pl::reportDataMistake(
+            "levels.xml", name_,
+            fmt::format("initial_cp \"{}\" is no finite number, so the battle starts with none", points));
     shout(msg::GiveCommandPoints, entry_.initialCP());
     if (!entry_.design().empty())
         shout(msg::LoadLevelDesign, entry_.design());

@@ -43,6 +43,7 @@ private:
     PL_METHOD(void, onSpawnCustomDeathEffect)(plType<CustomDeathEffect> type, const CustomDeathEffectOrder& order);
 
     LevelData entry_;
+    std::string name_; ///< as the level's mistakes are told
     double progress_ = 0;
     double fractionCarried_ = 0;
 };

@@ -10,8 +10,8 @@ class LevelDesign : public plElement {
     PL_DECLARE_CLASS(LevelDesign, plElement);
 
 public:
-    /// The triggers of a design's root element, in document order.
-    static std::vector<Trigger> parse(const plXml& design);
+    /// The triggers of a design's root element, in document order. Mistakes are told as the file's.
+    static std::vector<Trigger> parse(const plXml& design, std::string_view file = "a level design");
 
     void load(std::vector<Trigger> triggers);
 

@@ -3,6 +3,8 @@
 #include "core/data/EnemyData.h"
 #include "core/profile/Profile.h"
 
+#include <fmt/format.h>
+
 #include <unordered_map>
 
 PL_DEFINE_CLASS(LevelEnemy);
@@ -21,6 +23,9 @@ const Entry& entryOf(std::string_view className)
 {
     if (!entries->contains(className)) {
         const EnemyData data = EnemyData::find(className);
+        if (!data)
+            pl::reportDataMistake("enemies.xml", fmt::format("enemy \"{}\"", className),
+                                  "is missing, though a level spawns it; it fights with no health, loot or experience");
         entries->emplace(className, Entry{data.attackScore(), data.entityProps(), data.enemyProps()});
     }
     return entries->at(className);

@@ -19,6 +19,11 @@ void MapNodeController::selectMap(std::string_view mapId)
     mapID_ = mapId;
     Profile& profile = *Profile::current();
     const MapData map = profile.mapXML(mapID_);
+    if (map.overfull())
+        pl::reportDataMistake("maps.xml", fmt::format("map \"{}\"", mapID_),
+                              fmt::format("more than {} level nodes or levels in its order, far more than a map has "
+                                          "room for; only the first {} are shown",
+                                          MapData::mostLevels, MapData::mostLevels));
 
     buildIllustration(map);
     for (const LevelNodeData& level : map.nodes())

@@ -5,6 +5,8 @@
 #include "gui/maproom/MapLevelInfoController.h"
 #include "gui/maproom/MapNodeController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 PL_DEFINE_CLASS(MapRoomMain);
@@ -24,6 +26,11 @@ void MapRoomMain::onCreate()
 {
     for (const MapData& map : MapData::all())
         mIDs_.emplace_back(map.id());
+    if (MapData::tooManyMaps())
+        pl::reportDataMistake("maps.xml", "maps",
+                              fmt::format("more than {} maps, far more than a campaign has; only "
+                                          "the first {} are shown",
+                                          MapData::mostMaps, MapData::mostMaps));
 
     mapController_ = &gob<MapNodeController>("mapController");
     mapInfo_ = &gob<MapLevelInfoController>("mapInfo");

@@ -2,15 +2,24 @@
 
 #include "playloom/core/plAppLocal.h"
 
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <unordered_set>
+
 namespace {
 
 /// A fault on every tick of a long game must not eat the memory.
 constexpr std::size_t mostFaultsKept = 100;
+/// A file with a mistake in every one of a hundred thousand entries must not drown the ones that matter.
+constexpr std::size_t mostDataMistakesTold = 100;
 
 struct LogState {
     std::size_t linesWritten = 0;
     std::vector<pl::LogReader> readers;
     std::vector<std::string> faults;
+    std::unordered_set<std::string> dataMistakesTold;
+    std::vector<std::string> dataMistakes;
 };
 
 plAppLocal<LogState> state;
@@ -40,4 +49,25 @@ void pl::addFault(std::string line)
 std::vector<std::string> pl::takeFaults()
 {
     return std::exchange(state->faults, {});
+}
+
+void pl::reportDataMistake(std::string_view file, std::string_view entry, std::string_view problem)
+{
+    auto& told = state->dataMistakesTold;
+    if (told.size() > mostDataMistakesTold)
+        return;
+    std::string line = fmt::format("{}: {}: {}", file, entry, problem);
+    if (told.size() == mostDataMistakesTold)
+        line = "more mistakes in the data files are not told";
+    if (!told.insert(line).second)
+        return;
+    fmt::print(stderr, "tessarind: {}\n", line);
+    std::fflush(stderr);
+    if (state->dataMistakes.size() < mostFaultsKept)
+        state->dataMistakes.push_back(std::move(line));
+}
+
+std::vector<std::string> pl::takeDataMistakes()
+{
+    return std::exchange(state->dataMistakes, {});
 }

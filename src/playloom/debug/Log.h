@@ -41,4 +41,11 @@ void fault(const Values&... values)
 /// The faults since the last call.
 std::vector<std::string> takeFaults();
 
+/// Tells whoever edits the data files of a mistake in one that the game plays on past: on standard error, as
+/// "tessarind: FILE: ENTRY: PROBLEM", once for each distinct line. The console's own lines are left as they are.
+void reportDataMistake(std::string_view file, std::string_view entry, std::string_view problem);
+
+/// The data mistakes reported since the last call.
+std::vector<std::string> takeDataMistakes();
+
 } // namespace pl
