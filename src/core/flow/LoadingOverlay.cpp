@@ -18,8 +18,8 @@ constexpr auto captionBox = Widget::boxAround({0, logoY + 250}, {1000, 80});
 constexpr auto tipBox = Widget::boxAround({0, Scene::SCENE_HEIGHT - 220}, {Scene::SCENE_WIDTH, 200});
 
 constexpr platform::Color grey = 0x808080;
-constexpr auto captionLettering = Lettering(50, grey).italic().top();
-constexpr auto tipLettering = Lettering(40, grey).bottom();
+constexpr auto captionLettering = Lettering(50, grey).storybook().italic().top();
+constexpr auto tipLettering = Lettering(40, grey).storybook().bottom();
 
 std::string_view storyId(LoadingOverlay::Kind kind)
 {
@@ -74,9 +74,14 @@ void LoadingOverlay::build()
 
 void LoadingOverlay::coverScreen()
 {
+    // A window wider than the screens are laid out for reaches to the left of the layer's origin.
+    const platform::Rect window = Scene::windowArea(layer::loading);
     const double unitsPerPixel = globals().get(key::INPUT_DRAG_SCALE).value_or(1);
-    backdrop_->setWidth(std::max(Scene::SCENE_WIDTH * unitsPerPixel * backdropOversize, Scene::visibleWidth()))
-        .setHeight(Scene::SCENE_HEIGHT * backdropOversize);
+    const double left = std::min(0.0, window.x);
+    const double top = std::min(0.0, window.y);
+    backdrop_->at(left, top)
+        .setWidth(std::max(Scene::SCENE_WIDTH * unitsPerPixel * backdropOversize, window.right() - left))
+        .setHeight(std::max(Scene::SCENE_HEIGHT * backdropOversize, window.bottom() - top));
 }
 
 void LoadingOverlay::transitionIn(Kind kind)
