@@ -75,8 +75,10 @@ void LoadingOverlay::build()
 void LoadingOverlay::coverScreen()
 {
     const double unitsPerPixel = globals().get(key::INPUT_DRAG_SCALE).value_or(1);
-    backdrop_->setWidth(std::max(Scene::SCENE_WIDTH * unitsPerPixel * backdropOversize, Scene::visibleWidth()))
-        .setHeight(Scene::SCENE_HEIGHT * backdropOversize);
+    const platform::Rect covered = Scene::covering(
+        layer::loading, {0, 0, std::max(Scene::SCENE_WIDTH * unitsPerPixel * backdropOversize, Scene::visibleWidth()),
+                         Scene::SCENE_HEIGHT * backdropOversize});
+    backdrop_->at(covered.x, covered.y).setWidth(covered.width).setHeight(covered.height);
 }
 
 void LoadingOverlay::transitionIn(Kind kind)
