@@ -74,14 +74,11 @@ void LoadingOverlay::build()
 
 void LoadingOverlay::coverScreen()
 {
-    // A window wider than the screens are laid out for reaches to the left of the layer's origin.
-    const platform::Rect window = Scene::windowArea(layer::loading);
     const double unitsPerPixel = globals().get(key::INPUT_DRAG_SCALE).value_or(1);
-    const double left = std::min(0.0, window.x);
-    const double top = std::min(0.0, window.y);
-    backdrop_->at(left, top)
-        .setWidth(std::max(Scene::SCENE_WIDTH * unitsPerPixel * backdropOversize, window.right() - left))
-        .setHeight(std::max(Scene::SCENE_HEIGHT * backdropOversize, window.bottom() - top));
+    const platform::Rect covered = Scene::covering(
+        layer::loading, {0, 0, std::max(Scene::SCENE_WIDTH * unitsPerPixel * backdropOversize, Scene::visibleWidth()),
+                         Scene::SCENE_HEIGHT * backdropOversize});
+    backdrop_->at(covered.x, covered.y).setWidth(covered.width).setHeight(covered.height);
 }
 
 void LoadingOverlay::transitionIn(Kind kind)
