@@ -197,4 +197,63 @@ TEST_P(FirstBattle, TheFirstGoblinAndTheFirstTipEachHaveACard)
     }
 }
 
+TEST_P(FirstBattle, TheLootReadsTheSameInBattleAndOnTheSheet)
+{
+    skipTutorial();
+    std::vector<std::string> lastInBattle;
+    int loot = 0;
+    player().playUntil(
+        [&] {
+            if (game->timesShouted("GameWin") > 0)
+                return true;
+            lastInBattle = texts();
+            loot = Player::current()->gameWinLoot();
+            return false;
+        },
+        "GameWin");
+    const std::string figure = NumberUtils::formatNumber(loot);
+    EXPECT_THAT(lastInBattle, Contains(figure)) << "the counter at the top";
+    EXPECT_THAT(lastInBattle, Contains(StartsWith(figure + "/"))) << "the loot goal";
+
+    player().reach("Victory");
+    const std::vector<std::string> sheet = texts();
+    EXPECT_THAT(sheet, Contains(StartsWith(figure + " of "))) << "the loot medal";
+    const auto lootRow = std::ranges::find(sheet, "Loot");
+    ASSERT_NE(lootRow, sheet.end());
+    EXPECT_EQ(*std::next(lootRow), figure);
+}
+
+TEST_P(FirstBattle, NoTapOnANewsTabReachesTheField)
+{
+    skipTutorial();
+    playUntilThereIs("beastiaryPopupIndicator");
+    const auto shots = [&] { return game->timesShouted("PlayerInteractionTap"); };
+    const auto onButton = [&](drive::Point point) {
+        return std::ranges::any_of(game->controls(), [&](const drive::Control& control) {
+            return control.owner == "beastiaryPopupIndicator" && control.area.contains(point);
+        });
+    };
+    for (const bool settled : {false, true}) {
+        game->wait(settled ? 4000 : 300);
+        const std::vector<lmGpuImageNode*> tabs = pictures("Popup", "NewEnemy");
+        ASSERT_EQ(tabs.size(), 1);
+        const platform::DisplayObject& tab = *tabs[0]->content();
+        const platform::Rect art = tab.localBounds();
+        const int before = shots();
+        for (double across = 0.05; across < 1; across += 0.1) {
+            for (double down = 0.1; down < 1; down += 0.2) {
+                const drive::Point point = tab.localToGlobal({art.x + art.width * across, art.y + art.height * down});
+                if (point.x >= 0 && !onButton(point))
+                    game->tap(point);
+            }
+        }
+        EXPECT_EQ(shots(), before) << (settled ? "at rest" : "sliding out");
+    }
+    const int before = shots();
+    press("beastiaryPopupIndicator.exit");
+    game->wait(500);
+    EXPECT_EQ(shots(), before);
+    EXPECT_THAT(pictures("Popup", "NewEnemy"), IsEmpty());
+}
+
 } // namespace
