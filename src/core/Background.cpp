@@ -136,10 +136,10 @@ void Background::Tile::setX(double x) const
 double Background::wrapLine()
 {
     // Far enough right to fill a window wider than the design space, near enough left that the row still reaches
-    // its left edge.
+    // the window's left edge.
     const platform::Rect window = Scene::windowArea(layer::background_front);
-    const double beyond = std::clamp(window.x + window.width - tileWidth, 0.0, tileWidth / 2);
-    return tileWidth + beyond;
+    const double right = window.x + window.width;
+    return std::clamp(right, tileWidth, rowWidth - tileWidth + std::min(window.x, 0.0));
 }
 
 void Background::onSceneResize()

@@ -69,37 +69,37 @@ constexpr double texturePixelsPerUnit = 0.5;
 /// A wide screen cuts the width-fit layers mostly at the top, which keeps the ground in view.
 constexpr double shareOfSlackAbove = 0.86;
 
-/// The shapes of window that the screens are drawn for, as width over height. A window wider or narrower than these
-/// shows a screen laid out for the nearest of them, in the middle, and the screen's own scene carries on around it.
+/// The shapes of window that the battlefield and the map room are drawn for, as width over height. A wider window
+/// shows them as at 16:9, from its left edge, and the landscape carries on to the right; the interface on the
+/// height-fit layers reaches across the whole width as it does on any wide screen. A narrower window shows every
+/// screen as at 4:3, in its middle, with the landscape carried on above and below.
 constexpr double widest = 16.0 / 9;
 constexpr double narrowest = 4.0 / 3;
 
-/// Where the screens are laid out, in window pixels. A minimised window may have no size at all.
-platform::Rect frame()
+/// Where the layers of each fit are laid out, in window pixels. A minimised window may have no size at all.
+platform::Rect frameOf(Fit fit)
 {
     const double width = std::max(1, plSceneT::stageWidth());
     const double height = std::max(1, plSceneT::stageHeight());
-    if (width > height * widest) {
-        const double inner = height * widest;
-        return {std::round((width - inner) / 2), 0, inner, height};
-    }
     if (width < height * narrowest) {
         const double inner = width / narrowest;
         return {0, std::round((height - inner) / 2), width, inner};
     }
+    if (fit == Fit::width && width > height * widest)
+        return {0, 0, height * widest, height};
     return {0, 0, width, height};
 }
 
 /// Pixels to a design unit.
 double scaleOf(Fit fit)
 {
-    const platform::Rect framed = frame();
+    const platform::Rect framed = frameOf(fit);
     return fit == Fit::width ? framed.width / Scene::SCENE_WIDTH : framed.height / Scene::SCENE_HEIGHT;
 }
 
 platform::Point originOf(Fit fit)
 {
-    const platform::Rect framed = frame();
+    const platform::Rect framed = frameOf(fit);
     const double slack = fit == Fit::width ? framed.height - Scene::SCENE_HEIGHT * scaleOf(fit) : 0;
     return {framed.x, framed.y + slack * shareOfSlackAbove};
 }
@@ -125,7 +125,18 @@ Fit fitOf(plName name)
 
 double Scene::visibleWidth()
 {
-    return SCENE_WIDTH * scaleOf(Fit::width) / scaleOf(Fit::height);
+    return frameOf(Fit::height).width / scaleOf(Fit::height);
+}
+
+double Scene::widthFitShape()
+{
+    const platform::Rect framed = frameOf(Fit::width);
+    return framed.height / framed.width;
+}
+
+double Scene::toHeightFitX(double widthFitX)
+{
+    return (originOf(Fit::width).x + widthFitX * scaleOf(Fit::width) - originOf(Fit::height).x) / scaleOf(Fit::height);
 }
 
 platform::Rect Scene::windowArea(plName layerName)
@@ -135,6 +146,16 @@ platform::Rect Scene::windowArea(plName layerName)
     const platform::Point origin = originOf(fit);
     return {-origin.x / scale, -origin.y / scale, std::max(1, plSceneT::stageWidth()) / scale,
             std::max(1, plSceneT::stageHeight()) / scale};
+}
+
+platform::Rect Scene::covering(plName layerName, platform::Rect atLeast)
+{
+    const platform::Rect window = windowArea(layerName);
+    const double left = std::min(atLeast.x, window.x);
+    const double top = std::min(atLeast.y, window.y);
+    const double right = std::max(atLeast.x + atLeast.width, window.x + window.width);
+    const double bottom = std::max(atLeast.y + atLeast.height, window.y + window.height);
+    return {left, top, right - left, bottom - top};
 }
 
 platform::Point Scene::toDesign(plName layerName, platform::Point stagePoint)

@@ -69,12 +69,20 @@ public:
     /// The line on which everything walks.
     static constexpr double groundY = SCENE_HEIGHT - GROUND;
 
-    /// How wide the screens are laid out on a height-fit layer, in design units: 2048 at 4:3, up to 2730.67 at 16:9.
+    /// How much of a height-fit layer is on screen, in design units: 2048 at 4:3 and on narrower windows, more on
+    /// wider ones.
     static double visibleWidth();
+    /// The height over the width of the window that the width-fit layers are laid out for: from 0.5625 at 16:9, for
+    /// wider windows too, to 0.75 at 4:3, for narrower ones too.
+    static double widthFitShape();
+    /// Where an x of the battlefield or the map room lies on the interface above it.
+    static double toHeightFitX(double widthFitX);
 
     /// The whole window in the design units of a layer, which may reach beyond the design space where the window is
     /// wider or narrower than the screens are laid out for. Backdrops cover it.
     static platform::Rect windowArea(plName layerName);
+    /// The rectangle grown to cover the whole window as well.
+    static platform::Rect covering(plName layerName, platform::Rect atLeast);
     /// A point of the window, in pixels, in the design units of a layer.
     static platform::Point toDesign(plName layerName, platform::Point stagePoint);
 

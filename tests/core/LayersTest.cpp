@@ -22,44 +22,48 @@ TEST_F(Layers, FollowTheWindowsHeightOrWidth)
     EXPECT_TRUE(std::isfinite(Scene::visibleWidth()));
 }
 
-TEST_F(Layers, LayOutAWindowBeyondTheirShapesAsAtTheNearestInItsMiddle)
+TEST_F(Layers, LayOutTheBattlefieldAsAt16By9AtMostAndEverythingAsAt4By3AtLeast)
 {
     pl::create<Scene>();
     const struct {
         int width, height;
-        double heightFit, widthFit, left, top, visibleWidth;
+        double heightFit, widthFit, widthFitTop, top, visibleWidth;
     } windows[] = {
-        // As wide as 16:9 at most, with the rest beside it.
-        {2400, 1080, 0.703125, 0.9375, 240, 0, 2730.67},
-        {3440, 1440, 0.9375, 1.25, 440, 0, 2730.67},
-        // As narrow as 4:3 at least, with the rest above and below.
-        {1080, 1920, 0.52734375, 0.52734375, 0, 555, 2048},
-        {1200, 1200, 0.5859375, 0.5859375, 0, 150, 2048},
+        // The battlefield as at 16:9, from the left; the interface across the whole width.
+        {2400, 1080, 0.703125, 0.9375, -309.6, 0, 3413.33},
+        {3440, 1440, 0.9375, 1.25, -412.8, 0, 3669.33},
+        // Everything as at 4:3, in the middle, with the rest above and below.
+        {1080, 1920, 0.52734375, 0.52734375, 555, 555, 2048},
+        {1200, 1200, 0.5859375, 0.5859375, 150, 150, 2048},
     };
     for (const auto& window : windows) {
         host.resize(window.width, window.height);
         const std::string shape = fmt::format("{}x{}", window.width, window.height);
         EXPECT_DOUBLE_EQ(plSceneT::layer(layer::input)->scaleX(), window.heightFit) << shape;
-        EXPECT_DOUBLE_EQ(plSceneT::gpuLayer(layer::gui)->x(), window.left) << shape;
+        EXPECT_DOUBLE_EQ(plSceneT::gpuLayer(layer::gui)->x(), 0) << shape;
         EXPECT_DOUBLE_EQ(plSceneT::gpuLayer(layer::gui)->y(), window.top) << shape;
         EXPECT_DOUBLE_EQ(plSceneT::layer(layer::hs_input)->scaleX(), window.widthFit) << shape;
-        EXPECT_DOUBLE_EQ(plSceneT::gpuLayer(layer::creature)->x(), window.left) << shape;
+        EXPECT_DOUBLE_EQ(plSceneT::gpuLayer(layer::creature)->x(), 0) << shape;
+        EXPECT_NEAR(plSceneT::gpuLayer(layer::creature)->y(), window.widthFitTop, 1e-9) << shape;
         EXPECT_NEAR(Scene::visibleWidth(), window.visibleWidth, 0.01) << shape;
         EXPECT_DOUBLE_EQ(*plGlobalsT::get(key::INPUT_SCALE), 1 / window.widthFit) << shape;
         EXPECT_DOUBLE_EQ(*plGlobalsT::get(key::INPUT_DRAG_SCALE), 1 / window.heightFit) << shape;
+        const double fortressX = Scene::SCENE_WIDTH - 370;
+        EXPECT_NEAR(Scene::toHeightFitX(fortressX) * window.heightFit, fortressX * window.widthFit, 1e-9) << shape;
 
         // The window's corners, on a layer of each fit, are where the layer draws them.
         for (const plName name : {layer::gui, layer::creature}) {
             const platform::Rect area = Scene::windowArea(name);
-            const platform::Point corner = plSceneT::gpuLayer(name)->content()->localToGlobal({area.x, area.y});
-            EXPECT_NEAR(corner.x, 0, 1e-6) << shape;
-            EXPECT_NEAR(corner.y, 0, 1e-6) << shape;
-            const platform::Point far =
-                plSceneT::gpuLayer(name)->content()->localToGlobal({area.x + area.width, area.y + area.height});
+            const auto& drawn = *plSceneT::gpuLayer(name)->content();
+            const platform::Point near = drawn.localToGlobal({area.x, area.y});
+            const platform::Point far = drawn.localToGlobal({area.x + area.width, area.y + area.height});
+            EXPECT_NEAR(near.x, 0, 1e-6) << shape;
+            EXPECT_NEAR(near.y, 0, 1e-6) << shape;
             EXPECT_NEAR(far.x, window.width, 1e-6) << shape;
             EXPECT_NEAR(far.y, window.height, 1e-6) << shape;
             const platform::Point back = Scene::toDesign(name, far);
             EXPECT_NEAR(back.x, area.x + area.width, 1e-6) << shape;
+            EXPECT_NEAR(back.y, area.y + area.height, 1e-6) << shape;
         }
     }
 }

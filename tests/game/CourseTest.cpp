@@ -228,6 +228,9 @@ TEST_F(Course, TheFortressTakesHitsThroughItsStatsGroansHealsAndFalls)
     strikeFortress(1000);
     tick();
     EXPECT_EQ(timesShouted("GameLose"), 0);
+    // A chant that comes in the tick of the fall mends nothing.
+    pl::shout(msg::HealCreature, 20);
+    EXPECT_EQ(player().health, 0);
     tick();
     EXPECT_EQ(timesShouted("GameLose"), 1);
 }

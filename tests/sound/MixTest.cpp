@@ -62,7 +62,7 @@ TEST(Mix, LoopsJoinWithoutAGap)
 
 TEST(Mix, TheBattleLoopEndsExactlyOnItsLastBarLine)
 {
-    constexpr double bars = 48;
+    constexpr double bars = 96;
     constexpr double beatsPerMinute = 132;
     EXPECT_NEAR(secondsOf(recordings().at("TZ_DesertV3")), bars * 4 * 60 / beatsPerMinute, 0.001);
 }
@@ -91,6 +91,18 @@ TEST(Mix, FrequentSoundsAreShortAndQuiet)
     }
     constexpr int fortressCards = 8;
     EXPECT_LT(toDecibels(fortressCards * peakOf(recordings().at("Castle_Select").samples)), -3);
+}
+
+TEST(Mix, InLightCombatTheBlowsAreHeardOverTheMusic)
+{
+    // With an arrow and a hit a second there is no din to hide the music, so each of them has to stand clear of the
+    // music as it goes on, not only of its quiet bars. The war room's fortress cards never sound in a battle.
+    const double music = loudnessOf(recordings().at("TZ_DesertV3"), musicVolume).average;
+    for (const std::string id : frequentSounds) {
+        if (id == "Castle_Select")
+            continue;
+        EXPECT_GT(loudnessOf(recordings().at(id)).loudest, music + 3) << id;
+    }
 }
 
 TEST(Mix, ABusyBattleKeepsItsHeadroom)

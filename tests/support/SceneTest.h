@@ -17,9 +17,10 @@ public:
         int height = 20;
     };
 
-    /// Loads a white atlas at scale 1. A strip of one frame bears the bare prefix as its name. The `x` of a frame's
-    /// region is its number.
-    static void loadAtlas(std::string_view id, const std::vector<Strip>& strips, bool smooth = true)
+    /// Loads a white atlas, at scale 1 unless given. A strip of one frame bears the bare prefix as its name. The `x` of
+    /// a frame's region is its number.
+    static void loadAtlas(std::string_view id, const std::vector<Strip>& strips, bool smooth = true,
+                          double pixelsPerUnit = 1)
     {
         std::string description = "<atlas>";
         for (const Strip& strip : strips)
@@ -29,7 +30,7 @@ public:
                                 strip.frames > 1 ? fmt::format("{}{:04}", strip.prefix, frame) : strip.prefix, frame,
                                 strip.width, strip.height);
         const platform::Bitmap white(platform::Pixels(256, 128, {255, 255, 255, 255}));
-        lmGpuTextureLibrary::addEmbededTextureAtlas(white, description + "</atlas>", id, 1, smooth);
+        lmGpuTextureLibrary::addEmbededTextureAtlas(white, description + "</atlas>", id, pixelsPerUnit, smooth);
         lmGpuTextureLibrary::loadTexture(id);
     }
 

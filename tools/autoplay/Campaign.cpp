@@ -19,6 +19,7 @@ namespace {
 
 /// Every defeat brings in some loot, so that each attempt is better armed than the last.
 constexpr int mostDefeats = 8;
+constexpr int defeatsBeforeGivingWay = 2;
 
 Profile& profile()
 {
@@ -83,7 +84,11 @@ bool Campaign::play()
     while (Stage* stage = nextStage()) {
         if (stage->defeats == mostDefeats)
             return false;
-        attempt(*stage, wishes(), Tactics::plain);
+        Loadout::Wishes wishes = this->wishes();
+        // A taste that has failed twice here gives way.
+        if (stage->defeats >= defeatsBeforeGivingWay)
+            wishes.keptSockets = 1;
+        attempt(*stage, wishes, Tactics::plain);
     }
     firstPass_ = false;
     if (options_.replays > 0) {

@@ -13,6 +13,8 @@ class Guide : public plElement {
 public:
     /// The name of the step that shows, or an empty text.
     const std::string& step() const { return step_; }
+    /// The name of the step that showed last, whether or not it still does.
+    const std::string& lastStep() const { return lastStep_; }
 
     /// Turns a story's page or confirms a card, and answers whether there was any.
     static bool readOn(Hand& hand);
@@ -22,12 +24,16 @@ public:
 
 private:
     void onCreate() override { listen(); }
-    PL_METHOD(void, onTutorialStepTrigger)(std::string_view, std::string_view, std::string_view step) { step_ = step; }
+    PL_METHOD(void, onTutorialStepTrigger)(std::string_view, std::string_view, std::string_view step)
+    {
+        lastStep_ = step_ = step;
+    }
     PL_METHOD(void, onPreTutorialStepComplete)() { step_.clear(); }
     PL_METHOD(void, onTutorialStepSkip)() { step_.clear(); }
     PL_METHOD(void, onUnloadTutorial)() { step_.clear(); }
 
     std::string step_;
+    std::string lastStep_;
 };
 
 } // namespace autoplay

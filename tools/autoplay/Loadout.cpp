@@ -90,21 +90,41 @@ public:
 
     Loadout choose()
     {
-        // A socket that a squad of the player's taste fits, and that it can pay for, is kept for such squads.
+        // A socket that a squad of the player's taste fits, and that it can pay for, is kept for such squads. After
+        // defeats in the level, the player keeps only one.
         std::array<bool, socketCount> keptForTheTaste{};
-        for (int socket = 0; socket < socketCount; ++socket)
+        for (int socket = 0, kept = 0; socket < socketCount && kept < wishes_.keptSockets; ++socket) {
             for (const Recruit& recruit : recruits_)
                 keptForTheTaste[socket] |=
                     recruit.tasteful && fits(sockets_[socket], recruit.squad) && recruit.crew.prices.front() <= gold_;
+            kept += keptForTheTaste[socket];
+        }
 
+        // The first squad of its taste that the player has never fielded gets one try, where it fits.
         Team best{};
+        auto& fixed = tryingOut_;
+        const auto tryOut = [&](const Recruit& recruit) {
+            for (int socket = 0; socket < socketCount; ++socket) {
+                if (keptForTheTaste[socket] && fits(sockets_[socket], recruit.squad)) {
+                    std::tie(best[socket], fixed[socket]) = std::pair(&recruit, true);
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (wishes_.keptSockets == socketCount)
+            for (const Recruit& recruit : recruits_)
+                if (recruit.tasteful && timesFielded(recruit.squad) == 0 && recruit.crew.prices.front() <= gold_ &&
+                    tryOut(recruit))
+                    break;
+
         double leastCost = costOf(best);
         const auto refine = [&] {
             for (int round = 0; round < refinements; ++round) {
                 for (int socket = 0; socket < socketCount; ++socket) {
                     for (const Recruit& recruit : recruits_) {
-                        if (!fits(sockets_[socket], recruit.squad) || std::ranges::count(best, &recruit) > 0 ||
-                            (keptForTheTaste[socket] && !recruit.tasteful))
+                        if (fixed[socket] || !fits(sockets_[socket], recruit.squad) ||
+                            std::ranges::count(best, &recruit) > 0 || (keptForTheTaste[socket] && !recruit.tasteful))
                             continue;
                         Team team = best;
                         team[socket] = &recruit;
@@ -245,9 +265,14 @@ private:
         return {std::move(crews), scouting_.foes, dexterity_};
     }
 
+    /// A squad that is being tried out gets one unit at least.
     Muster::Units unitsOf(const Muster& muster, const Team& team) const
     {
-        return muster.fill(Muster::Units(socketCount - std::ranges::count(team, nullptr)), commandPoints_, gold_);
+        Muster::Units units;
+        for (int socket = 0; socket < socketCount; ++socket)
+            if (team[socket])
+                units.push_back(tryingOut_[socket] ? 1 : 0);
+        return muster.fill(std::move(units), commandPoints_, gold_);
     }
 
     double costOf(const Team& team) const
@@ -272,6 +297,7 @@ private:
     int commandPoints_;
     double worthOfTheLoot_;
     Loadout::Wishes wishes_;
+    std::array<bool, socketCount> tryingOut_{};
     std::vector<Recruit> recruits_;
     Loadout loadout_;
 };

@@ -25,6 +25,8 @@ struct Loadout {
         std::optional<Taste> favour;
         /// By squad id, in how many battles the player has fielded it: of the squads of its taste, it tries the new.
         const std::map<int, int>* fielded = nullptr;
+        /// How many of the sockets that squads of the taste fit are kept for them.
+        int keptSockets = socketCount;
         /// Shops as someone new to the game: the newest fortress as soon as it can be paid for, then squads in the
         /// order that the war room lists them, then more units, leaving a socket empty when the purse is.
         bool newcomer = false;

@@ -101,7 +101,8 @@ void learnTheWarRoom(Hand& hand, const Guide& guide)
     awaitNextCard();
     man(hand, freeSocket, spearThrowers);
     awaitNextCard();
-    check(guide.step() == "enterBattle", "follow the war room's tutorial");
+    // The last card is one to read and put away.
+    check(guide.lastStep() == "enterBattle", "follow the war room's tutorial");
 }
 
 void equip(Hand& hand, const Loadout& loadout)

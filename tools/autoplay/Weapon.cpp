@@ -20,7 +20,7 @@ constexpr Weapon::Knack knacks[] = {
     {"Longbow_straight_ai",   1,     0.4,  0.8,  0.1},
     {"Longbow",               1,     0.7,  0.95, 0.4},
     {"Spearman",              1,     0.8,  0.95, 0},
-    {"Siege_murderhole"},
+    {"Siege_murderhole",     10,     0.3,  0.5,  0},
     {"Siege_ai",              1,     0.15, 0.3,  0},
     {"Siege_cannon",          1,     0.4,  0.7,  0},
     {"Siege_grape",           4,     0.3,  0.45, 0},

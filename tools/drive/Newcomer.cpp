@@ -16,8 +16,6 @@ namespace {
 constexpr double tapMs = 300;
 constexpr double slideInMs = 1000;
 
-/// From the middle of the tutorial's arrow to what it points at, in design units.
-constexpr double arrowReach = 165;
 constexpr double arrowFlightSeconds = 1.2;
 constexpr double chestHeight = 30;
 
@@ -105,10 +103,8 @@ bool Newcomer::followArrow()
     const TutorialArrow* arrow = firstLive<TutorialArrow>();
     if (!arrow)
         return false;
-    const lmSceneNode& pointer = *arrow->scene().get("transform");
-    const double reach = std::copysign(arrowReach, arrow->scene().get("arrow")->scaleX());
-    if (const bool fullyGrown = pointer.scaleX() == 1; fullyGrown)
-        driver_.tap(pointer.content()->localToGlobal({reach, 0}));
+    if (const bool fullyGrown = arrow->scene().get("transform")->scaleX() == 1; fullyGrown)
+        driver_.tap(arrow->point());
     return true;
 }
 

@@ -18,8 +18,8 @@ constexpr auto captionBox = Widget::boxAround({0, logoY + 250}, {1000, 80});
 constexpr auto tipBox = Widget::boxAround({0, Scene::SCENE_HEIGHT - 220}, {Scene::SCENE_WIDTH, 200});
 
 constexpr platform::Color grey = 0x808080;
-constexpr auto captionLettering = Lettering(50, grey).italic().top();
-constexpr auto tipLettering = Lettering(40, grey).bottom();
+constexpr auto captionLettering = Lettering(50, grey).storybook().italic().top();
+constexpr auto tipLettering = Lettering(40, grey).storybook().bottom();
 
 std::string_view storyId(LoadingOverlay::Kind kind)
 {
@@ -75,8 +75,10 @@ void LoadingOverlay::build()
 void LoadingOverlay::coverScreen()
 {
     const double unitsPerPixel = globals().get(key::INPUT_DRAG_SCALE).value_or(1);
-    backdrop_->setWidth(std::max(Scene::SCENE_WIDTH * unitsPerPixel * backdropOversize, Scene::visibleWidth()))
-        .setHeight(Scene::SCENE_HEIGHT * backdropOversize);
+    const platform::Rect covered = Scene::covering(
+        layer::loading, {0, 0, std::max(Scene::SCENE_WIDTH * unitsPerPixel * backdropOversize, Scene::visibleWidth()),
+                         Scene::SCENE_HEIGHT * backdropOversize});
+    backdrop_->at(covered.x, covered.y).setWidth(covered.width).setHeight(covered.height);
 }
 
 void LoadingOverlay::transitionIn(Kind kind)

@@ -10,6 +10,10 @@ constexpr double fadeSeconds = 0.5;
 constexpr double buttonSlideSeconds = 0.5;
 constexpr double pageSlideSeconds = 1;
 constexpr Widget::Size buttonSizeWithoutArt{420, 230};
+/// The widest that the frame around a page grows: a 16:9 window's width. A wider window shows the page, dimmed and
+/// enlarged, around it.
+constexpr double widestFrame = Scene::SCENE_HEIGHT * 16 / 9;
+constexpr platform::Color dimmed = 0x5a5a5a;
 
 } // namespace
 
@@ -43,10 +47,17 @@ void StoryScreen::buildPages()
 {
     for (Page& page : pages_) {
         page.sheet = &scene().createGpuTransformNode({}).attach(*story_);
-        if (auto* art = pictureIfLoaded(page.content.text("atlas"), page.content.text()))
-            art->center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
-        page.gap = &picture("loadload", "loadscreen").smooth(false).attach(*page.sheet);
-        page.gap->at(Scene::SCENE_WIDTH / 2, 0).setHeight(Scene::SCENE_HEIGHT * 2);
+        const std::string_view atlas = page.content.text("atlas");
+        if ((page.surround = pictureIfLoaded(atlas, page.content.text()))) {
+            page.surround->smooth().center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
+            page.surround->image().color = dimmed;
+            picture(atlas, page.content.text()).center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
+        }
+        for (lmGpuSceneNode** gap : {&page.leftGap, &page.rightGap}) {
+            *gap = &picture("loadload", "loadscreen").smooth(false).attach(*page.sheet);
+            (*gap)->setHeight(Scene::SCENE_HEIGHT * 2);
+        }
+        page.rightGap->setX(Scene::SCENE_WIDTH / 2);
     }
     tween().add(*this, "turn");
 }
@@ -55,16 +66,27 @@ void StoryScreen::buildButton()
 {
     Size size = buttonSizeWithoutArt;
     if (lmGpuTextureLibrary::hasAnimation("HUDTop", "Forward_Loading")) {
-        auto& corner = scene().createGpuTransformNode("corner").at(0, Scene::SCENE_HEIGHT).attach(*story_);
-        pin(corner, Side::right);
-        buttonArt_ = &looks("HUDTop", {{"Load", "Forward_Loading"}, {"Continue", "Forward_Continue"}}).attach(corner);
+        buttonCorner_ = &scene().createGpuTransformNode("corner").at(0, Scene::SCENE_HEIGHT).attach(*story_);
+        buttonArt_ =
+            &looks("HUDTop", {{"Load", "Forward_Loading"}, {"Continue", "Forward_Continue"}}).attach(*buttonCorner_);
         size = {buttonArt_->width(), buttonArt_->height()};
         tween().add(*buttonArt_, "button").x(0, -size.width, buttonSlideSeconds).y(0, -size.height, buttonSlideSeconds);
     } else {
         log("the story has no picture for its button");
     }
-    buttonArea_ = button("continueHit", size).at(-size.width, Scene::SCENE_HEIGHT - size.height).input;
-    pin(*buttonArea_, Side::right);
+    buttonSize_ = size;
+    buttonArea_ = button("continueHit", size).at(0, Scene::SCENE_HEIGHT - size.height).input;
+    placeButton();
+}
+
+void StoryScreen::placeButton()
+{
+    const double visible = Scene::visibleWidth();
+    const double corner = visible / 2 + std::min(visible, widestFrame) / 2;
+    if (buttonCorner_)
+        buttonCorner_->setX(corner);
+    if (buttonArea_)
+        buttonArea_->setX(corner - buttonSize_.width);
 }
 
 void StoryScreen::slideToPage()
@@ -80,13 +102,22 @@ void StoryScreen::scrollTo(double page)
     if (!story_)
         return;
     // Whatever the window's shape, a page neither shows beside its neighbour nor lies over it.
-    const double spacing = std::max(Scene::windowArea(layer::loading).width, Scene::SCENE_WIDTH);
+    const platform::Rect window = Scene::windowArea(layer::loading);
+    const double enlarged = std::max({window.width / Scene::SCENE_WIDTH, window.height / Scene::SCENE_HEIGHT, 1.0});
+    const double spacing = Scene::SCENE_WIDTH * enlarged;
+    const double frame = std::min(Scene::visibleWidth(), widestFrame);
+    const double gapWidth = std::max(frame - Scene::SCENE_WIDTH, 0.0) / 2 + 1;
     double x = Scene::visibleWidth() / 2 - scroll_ * spacing;
     for (const Page& each : pages_) {
         each.sheet->setX(x);
-        each.gap->setWidth(spacing - Scene::SCENE_WIDTH);
+        each.leftGap->setX(-Scene::SCENE_WIDTH / 2 - gapWidth).setWidth(gapWidth);
+        each.rightGap->setWidth(gapWidth);
+        if (each.surround)
+            each.surround->setScale(enlarged).setVisible(spacing > frame + 1 ||
+                                                         window.height > Scene::SCENE_HEIGHT + 1);
         x += spacing;
     }
+    placeButton();
 }
 
 void StoryScreen::onShowContinue()

@@ -16,8 +16,12 @@ private:
         /// Names an atlas and a frame.
         plXml content;
         lmGpuSceneNode* sheet = nullptr;
-        /// Fills the room between this page and the next.
-        lmGpuSceneNode* gap = nullptr;
+        /// Fill the room between the page and the sides of a 16:9 frame around it.
+        lmGpuSceneNode* leftGap = nullptr;
+        lmGpuSceneNode* rightGap = nullptr;
+        /// The page again, dimmed and large enough to fill a window wider than the frame. Null when its atlas is
+        /// missing.
+        lmGpuSpriteNode* surround = nullptr;
     };
 
     void onCreate() override { listen(); }
@@ -33,6 +37,8 @@ private:
     void buildButton();
     void slideToPage();
     void scrollTo(double page);
+    /// The button keeps to the frame's bottom right corner.
+    void placeButton();
 
     std::vector<Page> pages_;
     std::size_t currentPage_ = 0;
@@ -41,5 +47,7 @@ private:
     lmGpuSceneNode* story_ = nullptr;
     /// Null when its atlas is missing. The corner can still be pressed.
     lmGpuAnimatedSpriteNode* buttonArt_ = nullptr;
+    lmGpuSceneNode* buttonCorner_ = nullptr;
     lmSceneNode* buttonArea_ = nullptr;
+    Size buttonSize_;
 };

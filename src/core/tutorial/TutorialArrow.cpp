@@ -32,6 +32,12 @@ void TutorialArrow::setup(const TutorialStepData& step)
     scaleImage(1);
 }
 
+platform::Point TutorialArrow::point() const
+{
+    const double scale = transform_->scaleX() == 0 ? 1 : 1 / transform_->scaleX();
+    return transform_->content()->localToGlobal({(flipped_ ? -pointReach : pointReach) * scale, pointReach * scale});
+}
+
 void TutorialArrow::onPreTutorialStepComplete()
 {
     $deactivate("funtime");

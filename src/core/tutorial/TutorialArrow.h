@@ -9,7 +9,13 @@ class TutorialArrow : public Widget {
     PL_DECLARE_CLASS(TutorialArrow, Widget);
 
 public:
+    /// How far right (left when mirrored) and down of its middle the arrow's point lies, in design units.
+    static constexpr double pointReach = 62;
+
     void setup(const TutorialStepData& step);
+
+    /// Where the arrow points, in window pixels, when it has grown to its full size.
+    platform::Point point() const;
 
 private:
     void onCreate() override;

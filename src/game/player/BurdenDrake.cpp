@@ -13,13 +13,14 @@ constexpr Point castlePivot{274, 566};
 constexpr double walkFps = 20;
 } // namespace
 
-void BurdenDrake::SetCastle(int castleID)
+void BurdenDrake::SetCastle(int castleID, std::string_view frame)
 {
     if (lmSceneNode* previous = scene().get("castle"))
         previous->release();
     const CastleData data = CastleData::find(castleID);
     auto& picture = scene().createGpuMotionPathSpriteNode("castle");
-    picture.usingTextureFromLibraryAtlas(data.atlas(), data.texture()).usingMotion(AssetsEnemies::castleRock(), "rock");
+    picture.usingTextureFromLibraryAtlas(data.atlas(), frame.empty() ? data.texture() : frame)
+        .usingMotion(AssetsEnemies::castleRock(), "rock");
     picture.at(saddle.x, saddle.y).setPivot(castlePivot.x, castlePivot.y).attach(layer::creature).smooth();
 }
 

@@ -11,8 +11,9 @@ public:
     static constexpr double burdenDrakeOffset = -370;
     static constexpr Point post{Scene::SCENE_WIDTH + burdenDrakeOffset, Scene::groundY};
 
-    /// Puts this fortress on the drake in place of any other.
-    void SetCastle(int castleID);
+    /// Puts this fortress on the drake in place of any other, in its own picture unless another frame of its atlas
+    /// is named.
+    void SetCastle(int castleID, std::string_view frame = {});
 
 protected:
     /// Stands the drake at its post, playing "idle".

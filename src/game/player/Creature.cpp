@@ -121,6 +121,9 @@ void Creature::onStopDerequest()
 
 void Creature::onHealCreature(double amount)
 {
+    // A heal that lands in the tick in which the fortress falls would leave a lost battle with health.
+    if (entity().health() <= 0)
+        return;
     sound().play("heal_sound", false, soundLayer::ui);
     entity().setHealth(entity().health() + amount);
 }

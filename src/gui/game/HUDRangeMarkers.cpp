@@ -66,7 +66,7 @@ void HUDRangeMarkers::onProjectileFailRange(double x, double y)
 double HUDRangeMarkers::homeOf(const Marker& marker) const
 {
     if (marker.edge)
-        return *marker.edge / Scene::SCENE_WIDTH * Scene::visibleWidth();
+        return Scene::toHeightFitX(*marker.edge);
     const double halfWidth = marker.art->width() / 2;
     return &marker == &far_ ? -halfWidth : Scene::visibleWidth() + halfWidth;
 }

@@ -36,7 +36,7 @@ class TopOffsetFollower : public plObject {
 
 void topOffset::measure()
 {
-    const double ratio = Scene::SCENE_HEIGHT / Scene::visibleWidth();
+    const double ratio = Scene::widthFitShape();
     const double cutOff = Scene::SCENE_HEIGHT - Scene::SCENE_WIDTH * ratio;
     const double band = pl::roundHalfUp(ratio * bandsPerRatio - bandsBelowWidescreen);
     *Flow::SCREEN_TOP_OFFSET_Y = cutOff + headroomPerBand * band;

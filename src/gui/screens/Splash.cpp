@@ -10,9 +10,12 @@ constexpr double backdropOversize = 2;
 
 void Splash::onCreate()
 {
+    const platform::Rect covered = Scene::covering(
+        layer::splash, {0, 0, Scene::visibleWidth() * backdropOversize, Scene::SCENE_HEIGHT * backdropOversize});
     picture("loadload", "loadscreen")
-        .setWidth(Scene::visibleWidth() * backdropOversize)
-        .setHeight(Scene::SCENE_HEIGHT * backdropOversize)
+        .at(covered.x, covered.y)
+        .setWidth(covered.width)
+        .setHeight(covered.height)
         .attach(layer::splash);
     logo_ = &picture("KelvornLogo", "Kelvorn_Art").center().at(0, Scene::SCENE_HEIGHT / 2).attach(layer::splash);
     pin(*logo_, Side::middle);

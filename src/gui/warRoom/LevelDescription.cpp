@@ -7,7 +7,7 @@ PL_DEFINE_CLASS(LevelDescription);
 namespace {
 
 /// From the screen's top right corner, while only the tab shows.
-constexpr Widget::Point sheetAtRest{-158, 190};
+constexpr Widget::Point sheetAtRest{-160, 190};
 constexpr double slideDistance = 652;
 constexpr double slideSeconds = 0.5;
 

@@ -8,6 +8,9 @@ PL_DEFINE_CLASS(WarRoomCreature);
 namespace {
 constexpr platform::Color silhouetteTint = 0;
 constexpr double silhouetteAlpha = 0.85;
+/// A fortress's atlas may hold its picture once more as one flat shape, without the translucent shadow at its foot,
+/// so that the alpha falls on it evenly.
+constexpr std::string_view silhouetteSuffix = "_silhouette";
 } // namespace
 
 void WarRoomCreature::onCreate()
@@ -34,7 +37,9 @@ void WarRoomCreature::wear(int castleID)
             previous->release();
         return;
     }
-    SetCastle(castleID);
-    if (!Profile::current()->castleUnlocked(castleID))
-        castle().setAlpha(silhouetteAlpha).image().color = silhouetteTint;
+    if (Profile::current()->castleUnlocked(castleID))
+        return SetCastle(castleID);
+    const std::string silhouette = std::string(data.texture()).append(silhouetteSuffix);
+    SetCastle(castleID, lmGpuTextureLibrary::hasFrame(data.atlas(), silhouette) ? silhouette : data.texture());
+    castle().setAlpha(silhouetteAlpha).image().color = silhouetteTint;
 }

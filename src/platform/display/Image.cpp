@@ -3,6 +3,7 @@
 #include "platform/display/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -25,6 +26,19 @@ void Image::setRepeat(double across, double down)
 void Image::measure(Extent& extent, const Matrix& matrix) const
 {
     extent.add(area_, matrix);
+}
+
+std::optional<Rect> Image::drawnArea() const
+{
+    const Rect& covered = frame_.coverage();
+    if (covered.width <= 0 || covered.height <= 0)
+        return std::nullopt;
+    const Point tile{area_.width / repeat_.x, area_.height / repeat_.y};
+    const double lastLeft = covered.x + std::ceil(repeat_.x - covered.x) - 1;
+    const double lastTop = covered.y + std::ceil(repeat_.y - covered.y) - 1;
+    const double right = std::min(lastLeft + covered.width, repeat_.x);
+    const double bottom = std::min(lastTop + covered.height, repeat_.y);
+    return Rect{covered.x * tile.x, covered.y * tile.y, (right - covered.x) * tile.x, (bottom - covered.y) * tile.y};
 }
 
 void Image::paint(Renderer& renderer, const DrawState& state)

@@ -26,6 +26,10 @@ public:
     /// Repeats the frame so many times across and down within the same size.
     void setRepeat(double across, double down);
 
+    /// What the picture itself covers in its own coordinates, without the frame's trimmed margin. Nothing when it
+    /// draws nothing.
+    std::optional<Rect> drawnArea() const;
+
 protected:
     void measure(Extent& extent, const Matrix& matrix) const override;
     void paint(Renderer& renderer, const DrawState& state) override;

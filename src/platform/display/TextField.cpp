@@ -110,6 +110,17 @@ std::span<const TextLayout::Line> TextField::visibleLines() const
     return std::span(layout().lines).subspan(firstVisibleLine(), linesThatFit());
 }
 
+std::optional<Rect> TextField::inkArea() const
+{
+    Extent extent;
+    const auto lines = visibleLines();
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const Point origin = lineOrigin(index);
+        extent.add(Rect{origin.x, origin.y, lines[index].width, layout().lineHeight});
+    }
+    return extent.rect();
+}
+
 Point TextField::lineOrigin(std::size_t index) const
 {
     const auto lines = visibleLines();
@@ -132,20 +143,18 @@ void TextField::paint(Renderer& renderer, const DrawState& state)
     if (text_.empty())
         return;
 
-    const auto lines = visibleLines();
-    Extent inked;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Point corner = lineOrigin(i);
-        inked.add(Rect{corner.x, corner.y, lines[i].width, layout().lineHeight}.grown(overhang * layout().fontSize));
-    }
-    raster_.draw(renderer, state, *inked.rect(), style_.color, [this](Pixels& pixels, Point origin, double scale) {
-        const auto lines = visibleLines();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const Point corner = lineOrigin(i);
-            Font::of(style_).paint(lines[i].text, layout().fontSize * scale, pixels,
-                                   {(corner.x - origin.x) * scale, (corner.y - origin.y) * scale});
-        }
-    });
+    const std::optional<Rect> inked = inkArea();
+    if (!inked)
+        return;
+    raster_.draw(renderer, state, inked->grown(overhang * layout().fontSize), style_.color,
+                 [this](Pixels& pixels, Point origin, double scale) {
+                     const auto lines = visibleLines();
+                     for (std::size_t i = 0; i < lines.size(); ++i) {
+                         const Point corner = lineOrigin(i);
+                         Font::of(style_).paint(lines[i].text, layout().fontSize * scale, pixels,
+                                                {(corner.x - origin.x) * scale, (corner.y - origin.y) * scale});
+                     }
+                 });
 }
 
 } // namespace platform

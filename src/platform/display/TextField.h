@@ -35,6 +35,9 @@ public:
     double textHeight() const { return layout().height(); }
     const TextLayout& layout() const;
 
+    /// What the visible lines cover in its own coordinates, which may reach beyond the box. Nothing without lines.
+    std::optional<Rect> inkArea() const;
+
     /// From the first call on, only the lines that fit the box are shown. Both keep within the text.
     void scrollBy(int lines);
     void scrollToEnd();

@@ -3,6 +3,7 @@
 #include "core/tutorial/TutorialPop.h"
 #include "game/player/Squad.h"
 #include "gui/game/PopupText.h"
+#include "gui/warRoom/WarRoomCreature.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -174,6 +175,17 @@ TEST_P(WarRoomShop, WhatIsLockedSaysHowToUnlockItAndCannotBeBought)
     press("WarRoomCastleNode.castleTouch", 1);
     EXPECT_THAT(texts(), Contains("Beat " + std::string(LevelData::find("0", "3").title()) + " to unlock"));
     EXPECT_THAT(controls(), Not(Contains("castlePurchase")));
+
+    // The drake carries it as one flat shape, its alpha falling on it once.
+    plObject* drake = *plFactory::lookupType(WarRoomCreature::Class).begin();
+    const auto& castle = *static_cast<plElement*>(drake)->scene().get<lmGpuMotionPathSpriteNode>("castle");
+    const CastleData shown = CastleData::all()[1];
+    EXPECT_FALSE(profile().castleUnlocked(shown.id()));
+    EXPECT_EQ(castle.sprite()->children().size(), 1u);
+    EXPECT_EQ(castle.image().frame().region(),
+              lmGpuTextureLibrary::getTextureAtlas(shown.atlas())->find("castle_silhouette")->region());
+    EXPECT_EQ(castle.image().color, 0u);
+    EXPECT_DOUBLE_EQ(castle.alpha(), 0.85);
 }
 
 TEST_P(WarRoomShop, SquadsAreListedOwnedFirstAndLockedLast)

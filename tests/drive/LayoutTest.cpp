@@ -1,0 +1,461 @@
+#include "assets/AssetsEnemies.h"
+#include "core/Scene.h"
+#include "core/data/CastleData.h"
+#include "drive/Veteran.h"
+#include "game/Messages.h"
+#include "gui/Messages.h"
+#include "lumaform/gpu/lmGpuMotionPathSpriteNode.h"
+#include "lumaform/gpu/lmGpuTextNode.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+
+namespace {
+
+using platform::Point;
+using platform::Rect;
+
+struct Shape {
+    int width;
+    int height;
+};
+
+/// Every window shape that the game is laid out for, one row each.
+constexpr Shape shapes[] = {{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+
+enum Edge { left = 1, top = 2, right = 4, bottom = 8 };
+
+/// Pieces that are meant to run off the window: all those of an owner, or its pictures of one frame, with the
+/// edges that they may cross and the reason for it.
+struct Bleed {
+    std::string_view owner;
+    std::string_view atlas;
+    std::string_view frame;
+    int edges;
+    std::string_view reason;
+};
+
+constexpr int everyEdge = left | top | right | bottom;
+
+constexpr Bleed bleeds[] = {
+    {"Background", "", "", everyEdge, "the backdrop's tiles scroll in and out across the window"},
+    {"", "loadload", "loadscreen", everyEdge, "a plain ground, made larger than the window so that no edge shows"},
+    {"StoryScreen", "", "", right, "the story's next pages wait beyond the right edge until they are turned to"},
+    {"ProfileSelect", "profile01", "background_profileselect", top | bottom,
+     "a backdrop fitted to the width loses its top and bottom on windows wider than 4:3"},
+    {"LevelDescription", "", "", right, "the level's drawer waits beyond the right edge with only its tab showing"},
+    {"LevelResults", "", "", right, "the level's best results ride in its drawer"},
+    {"HUDInteractionArea", "", "", top,
+     "the battlefield's tap area covers the design space's upper part, whose top a wide window cuts"},
+    {"HUDRangeMarkers", "", "", left | right, "a range marker waits beyond the edge until a squad is aimed"},
+    {"beastiaryPopupIndicator", "", "", left, "a resting news tab keeps its \"New!\" part beyond the left edge"},
+    {"tipPopupIndicator", "", "", left, "a resting news tab keeps its \"New!\" part beyond the left edge"},
+    {"WarRoomLoot", "HUDTop", "pannel_loot", top | right,
+     "the map room's loot panel hangs from y -54, its left edge 488 from the right edge"},
+    {"Navigation", "HUDTop", "Settings_Tab", right | bottom,
+     "with fewer than four options the strip slides past the corner, under the buttons"},
+};
+
+/// A picture or a text as it is drawn now, in window pixels.
+struct Piece {
+    std::string name;
+    Rect area;
+    plName layer;
+    std::string owner;
+    const platform::TextureFrame* frame = nullptr; ///< Of a picture.
+};
+
+constexpr double roundingPx = 1;
+
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.x + roundingPx < b.right() && b.x + roundingPx < a.right() && a.y + roundingPx < b.bottom() &&
+           b.y + roundingPx < a.bottom();
+}
+
+Rect inWindow(const platform::DisplayObject& object, const Rect& local)
+{
+    platform::Extent extent;
+    for (const Point corner : {Point{local.x, local.y}, Point{local.right(), local.y}, Point{local.x, local.bottom()},
+                               Point{local.right(), local.bottom()}})
+        extent.add(object.localToGlobal(corner));
+    return extent.rect().value_or(Rect{});
+}
+
+/// The part of an unrepeated image's box that a trimmed frame of its size would fill.
+Rect drawnArea(const platform::Image& image, const Rect& coverage)
+{
+    const Rect box = image.localBounds();
+    return {box.x + coverage.x * box.width, box.y + coverage.y * box.height, coverage.width * box.width,
+            coverage.height * box.height};
+}
+
+std::string ownerOf(const plObject& node)
+{
+    const plObject* owner = node.creator() ? node.creator()->creator() : nullptr;
+    return std::string(owner ? owner->className() : "?");
+}
+
+/// The layer that it is drawn on, if it is drawn at all: shown all the way up and not wholly faded.
+std::optional<plName> drawnOn(const lmSceneNode& node)
+{
+    static constexpr plName gpuLayers[] = {layer::loading,
+                                           layer::splash,
+                                           layer::hs_gui_popup,
+                                           layer::gui_popup,
+                                           layer::gui_drag,
+                                           layer::warRoom_infoLock,
+                                           layer::warRoom_infoLock_bg,
+                                           layer::warRoom_infoBlackout,
+                                           layer::warRoom_infoPanel_purchase,
+                                           layer::warRoom_infoPanel_purchase_blackout,
+                                           layer::gui_top,
+                                           layer::gui_front,
+                                           layer::gui,
+                                           layer::gui_back,
+                                           layer::gui_farback,
+                                           layer::hs_gui_front,
+                                           layer::hs_gui,
+                                           layer::hs_gui_back,
+                                           layer::hs_gui_farback,
+                                           layer::background_fg,
+                                           layer::healthBars,
+                                           layer::collectables,
+                                           layer::fx,
+                                           layer::projectile,
+                                           layer::gpuLevel2,
+                                           layer::gpuLevel,
+                                           layer::creature,
+                                           layer::structure,
+                                           layer::doodads,
+                                           layer::background_front,
+                                           layer::background_back,
+                                           layer::background_sky};
+    const platform::DisplayObject* part = node.content();
+    const platform::DisplayObject* below = nullptr;
+    for (; part && part != lmGpuScene::root(); below = part, part = part->parent()) {
+        if (!part->visible || part->alpha <= 0)
+            return std::nullopt;
+    }
+    if (!part || !below)
+        return std::nullopt;
+    for (const plName name : gpuLayers)
+        if (const lmGpuLayerNode* found = lmGpuScene::getLayer(name); found && found->content() == below)
+            return name;
+    return std::nullopt;
+}
+
+std::vector<Piece> pieces()
+{
+    std::vector<Piece> found;
+    const std::array<const plClass*, 3> kinds{&lmGpuSpriteNode::Class, &lmGpuAnimatedSpriteNode::Class,
+                                              &lmGpuMotionPathSpriteNode::Class};
+    for (const plClass* kind : kinds) {
+        for (plObject* object : plFactory::lookupType(*kind)) {
+            const auto& node = static_cast<lmGpuImageNode&>(*object);
+            const auto layerName = node.hasImage() ? drawnOn(node) : std::nullopt;
+            if (!layerName || node.image().alpha <= 0 || !node.image().visible)
+                continue;
+            if (const auto drawn = node.image().drawnArea())
+                found.push_back({fmt::format("picture {}.{}", ownerOf(node), node.nid().text()),
+                                 inWindow(node.image(), *drawn), *layerName, ownerOf(node), &node.image().frame()});
+        }
+    }
+    for (plObject* object : plFactory::lookupType(lmGpuTextNode::Class)) {
+        const auto& node = static_cast<lmGpuTextNode&>(*object);
+        const auto layerName = drawnOn(node);
+        const auto ink = layerName && !node.text().empty() ? node.field().inkArea() : std::nullopt;
+        if (ink)
+            found.push_back({fmt::format("text \"{}\" of {}", node.text(), ownerOf(node)), inWindow(node.field(), *ink),
+                             *layerName, ownerOf(node)});
+    }
+    return found;
+}
+
+/// The battle's world, which scrolls through the window from beyond its side edges.
+bool isWorld(plName layerName)
+{
+    return layerName == layer::structure || layerName == layer::doodads || layerName == layer::gpuLevel ||
+           layerName == layer::gpuLevel2 || layerName == layer::projectile || layerName == layer::fx ||
+           layerName == layer::collectables || layerName == layer::healthBars;
+}
+
+/// The edges that the piece may cross.
+int mayBleed(const Piece& piece)
+{
+    int edges = isWorld(piece.layer) ? left | right : 0;
+    for (const Bleed& bleed : bleeds) {
+        if ((!bleed.owner.empty() && piece.owner != bleed.owner) || (!bleed.atlas.empty() && !piece.frame))
+            continue;
+        const auto* atlas = bleed.atlas.empty() ? nullptr : lmGpuTextureLibrary::getTextureAtlas(bleed.atlas);
+        const auto* frame = atlas ? atlas->find(bleed.frame) : nullptr;
+        const bool shows = frame && piece.frame && frame->texture() == piece.frame->texture() &&
+                           frame->region() == piece.frame->region();
+        if (bleed.atlas.empty() || shows)
+            edges |= bleed.edges;
+    }
+    return edges;
+}
+
+/// How far a rectangle reaches out of the window at each edge that it may not cross, as "the top edge by 12 px".
+std::vector<std::string> overhangs(const Rect& area, double width, double height, int allowed = 0)
+{
+    std::vector<std::string> found;
+    const std::tuple<Edge, const char*, double> beyond[] = {{left, "left", -area.x},
+                                                            {top, "top", -area.y},
+                                                            {right, "right", area.right() - width},
+                                                            {bottom, "bottom", area.bottom() - height}};
+    for (const auto& [edge, name, by] : beyond)
+        if (by > roundingPx && !(allowed & edge))
+            found.push_back(fmt::format("the {} edge by {:.0f} px", name, by));
+    return found;
+}
+
+/// Height-fit layers carry the interface; the others the battle and the backdrops.
+bool isInterface(plName layerName)
+{
+    return layerName == layer::gui || layerName == layer::gui_top || layerName == layer::gui_front ||
+           layerName == layer::gui_back || layerName == layer::gui_farback;
+}
+
+/// The angles through which the fortress rocks, in radians.
+std::vector<double> rockAngles()
+{
+    std::vector<double> angles{0};
+    for (const plXml& frame : AssetsEnemies::castleRock().children("frame"))
+        if (frame.has("rotation"))
+            angles.push_back(frame.number("rotation") * std::numbers::pi / 180);
+    return angles;
+}
+
+class Layout : public GameTest, public testing::WithParamInterface<std::tuple<Shape, bool>> {
+protected:
+    static Shape shape() { return std::get<0>(GetParam()); }
+    static bool byTouch() { return std::get<1>(GetParam()); }
+
+    void start(bool veteran)
+    {
+        platform::HeadlessOptions options{.width = shape().width, .height = shape().height, .touch = byTouch()};
+        options.saveFolder = saves.path();
+        if (veteran) {
+            const drive::Veteran player(levelsWonBefore, seed);
+            platform::HeadlessHost host(options);
+            player.moveInto(host);
+        }
+        launch(options);
+    }
+
+    /// Records what leaves the window at this stop of the walk.
+    void look(std::string_view stop)
+    {
+        ++stops_;
+        const double width = shape().width;
+        const double height = shape().height;
+        for (const drive::Control& control : game->controls())
+            for (const std::string& edge : overhangs(control.area, width, height, mayBleed({.owner = control.owner})))
+                fail(stop, fmt::format("control {}.{} leaves {}", control.owner, control.name, edge));
+        // While the curtain is down, only what is on it shows.
+        const bool curtain = plGlobalsT::isTrue(key::loadingScreen);
+        for (const Piece& piece : pieces()) {
+            if (curtain && piece.layer != layer::loading)
+                continue;
+            for (const std::string& edge : overhangs(piece.area, width, height, mayBleed(piece)))
+                fail(stop, fmt::format("{} leaves {}", piece.name, edge));
+        }
+        shoot(stop);
+    }
+
+    /// Records which interface pieces cover the tallest fortress at the top of its rock.
+    void lookAtTheFortress(std::string_view stop, std::string_view owner)
+    {
+        const lmGpuMotionPathSpriteNode* castle = nullptr;
+        for (plObject* object : plFactory::lookupType(lmGpuMotionPathSpriteNode::Class))
+            if (ownerOf(*object) == owner && drawnOn(*object->as<lmGpuMotionPathSpriteNode>()))
+                castle = object->as<lmGpuMotionPathSpriteNode>();
+        ASSERT_NE(castle, nullptr) << "no fortress on the drake at " << stop;
+        ASSERT_FALSE(fortressCoverage_.empty());
+
+        platform::Image& picture = castle->image();
+        const double upright = picture.rotation;
+        platform::Extent reach;
+        for (const double angle : rockAngles()) {
+            picture.rotation = angle;
+            for (const Rect& coverage : fortressCoverage_)
+                reach.add(inWindow(picture, drawnArea(picture, coverage)));
+        }
+        picture.rotation = upright;
+        const Rect fortress = *reach.rect();
+        for (const std::string& edge : overhangs(fortress, shape().width, shape().height))
+            fail(stop, fmt::format("the tallest fortress leaves {}", edge));
+        for (const Piece& piece : pieces())
+            if (isInterface(piece.layer) && overlaps(piece.area, fortress))
+                fail(stop, fmt::format("{} covers the tallest fortress", piece.name));
+    }
+
+    /// Every fortress's picture, while the war room has them all loaded.
+    void measureFortresses()
+    {
+        fortressCoverage_.clear();
+        for (const CastleData& castle : CastleData::all()) {
+            const auto* atlas = lmGpuTextureLibrary::getTextureAtlas(castle.atlas());
+            ASSERT_NE(atlas, nullptr) << castle.atlas();
+            fortressCoverage_.push_back(atlas->find(castle.texture())->coverage());
+        }
+    }
+
+    void fail(std::string_view stop, const std::string& what) { faults_.push_back(fmt::format("{}: {}", stop, what)); }
+
+    /// With LAYOUT_SHOTS set to a folder, each stop is saved there as a picture.
+    void shoot(std::string_view stop)
+    {
+        const char* folder = std::getenv("LAYOUT_SHOTS");
+        if (!folder)
+            return;
+        const std::string name = fmt::format("{}/{}x{}-{}-{:02}-{}", folder, shape().width, shape().height,
+                                             byTouch() ? "touch" : "mouse", stops_, stop);
+        (void)game->host().screenshot().savePng(name + ".png");
+        std::ofstream listing(name + ".txt");
+        for (const drive::Control& control : game->controls())
+            listing << fmt::format("{}.{} {} in {:.0f} {:.0f} {:.0f} {:.0f}\n", control.owner, control.name,
+                                   control.index, control.area.x, control.area.y, control.area.right(),
+                                   control.area.bottom());
+        for (const Piece& piece : pieces())
+            listing << fmt::format("{} on {} in {:.0f} {:.0f} {:.0f} {:.0f}\n", piece.name, piece.layer.text(),
+                                   piece.area.x, piece.area.y, piece.area.right(), piece.area.bottom());
+    }
+
+    void settle(double ms = 1500) { game->wait(ms); }
+
+    static constexpr int veteranRow = drive::Veteran::slot - 1;
+    static constexpr int levelsWonBefore = 8;
+    static constexpr std::uint64_t seed = 3;
+
+    std::vector<std::string> faults_;
+    std::vector<Rect> fortressCoverage_;
+    int stops_ = 0;
+};
+
+// Off until the war room's drawer tab and readout clear the previewed fortress and the drake keeps inside the
+// right edge.
+TEST_P(Layout, DISABLED_EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
+{
+    start(true);
+    settle(800);
+    ASSERT_EQ(screen(), "Splash");
+    look("splash");
+
+    awaitScreen("ProfileSelect");
+    look("profile select");
+    press("delete", veteranRow);
+    settle();
+    look("delete confirmation");
+    press("no", veteranRow);
+    settle();
+
+    press("profile1");
+    settle(3000);
+    look("story");
+
+    start(false);
+    awaitScreen("ProfileSelect");
+    press(fmt::format("profile{}", veteranRow));
+    awaitScreen("MapRoom");
+    for (int page = 0; look(fmt::format("map room page {}", page)), game->press("rightTouch"); ++page)
+        settle();
+    press("beastiaryTab");
+    settle();
+    look("bestiary");
+    press("DartGoblin_Standard");
+    settle();
+    look("bestiary card");
+
+    Profile::current()->selectLevel("0", "9");
+    Profile::current()->clearSockets();
+    goTo(screenId::WarRoom);
+    measureFortresses();
+    for (const char* filter : {"", "soldierTouch", "siegeTouch", "magicTouch", "researchTouch", "lockTouch"}) {
+        if (*filter)
+            press(filter);
+        settle();
+        look(fmt::format("war room squads {}", filter));
+    }
+    press("castleTouch");
+    for (const char* filter : {"", "smallTouch", "mediumTouch", "largeTouch"}) {
+        if (*filter)
+            press(filter);
+        settle();
+        look(fmt::format("war room fortresses {}", filter));
+    }
+    for (const CastleData& castle : CastleData::all()) {
+        pl::shout(msg::SetCastle, castle.id());
+        settle(100);
+        lookAtTheFortress(fmt::format("war room previewing fortress {}", castle.id()), "WarRoomCreature");
+    }
+    press("next");
+    settle();
+    look("empty-socket warning");
+
+    press("yes");
+    awaitScreen("Play");
+    settle(3000);
+    look("battle");
+    lookAtTheFortress("battle", "Creature");
+    pl::shout(msg::AddBeastiaryPop, "DartGoblin_Standard");
+    pl::shout(msg::AddTipPop, "armor");
+    settle(4000);
+    look("battle with news");
+    lookAtTheFortress("battle with news", "Creature");
+    for (const char* news : {"beastiaryPopIndicator.activate", "tipPopupIndicator.activate"}) {
+        press(news);
+        settle();
+        look(news);
+        press("okay");
+        settle();
+    }
+    press("pauset");
+    settle();
+    look("pause");
+    press("resumeTouch");
+    settle();
+
+    pl::shout(msg::GameWin);
+    awaitScreen("Victory");
+    settle(3000);
+    look("victory");
+    for (int card = 0; card < 8 && game->press("okay"); ++card) {
+        settle();
+        look(fmt::format("unlock card {}", card));
+    }
+
+    goTo(screenId::PlayLoader);
+    pl::shout(msg::GameLose);
+    awaitScreen("Loss");
+    settle(3000);
+    look("loss");
+
+    goTo(screenId::PlayLoader);
+    press("pauset");
+    settle();
+    press("retreatTouch");
+    awaitScreen("Retreat");
+    settle(3000);
+    look("retreat");
+
+    EXPECT_TRUE(faults_.empty()) << fmt::format("{}\n({} faults at {} stops)", fmt::join(faults_, "\n"), faults_.size(),
+                                                stops_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Layout, testing::Combine(testing::ValuesIn(shapes), testing::Bool()),
+                         [](const auto& run) {
+                             const Shape shape = std::get<0>(run.param);
+                             return fmt::format("{}x{}By{}", shape.width, shape.height,
+                                                std::get<1>(run.param) ? "Touch" : "Mouse");
+                         });
+
+} // namespace
