@@ -57,6 +57,8 @@ constexpr int everyEdge = left | top | right | bottom;
 constexpr Bleed bleeds[] = {
     {"Background", "", "", everyEdge, "the backdrop's tiles scroll in and out across the window"},
     {"", "loadload", "loadscreen", everyEdge, "a plain ground, made larger than the window so that no edge shows"},
+    {"", "loadload", "TZ_Loading", left | right,
+     "the curtain's night is as wide as the widest window and melts into the plain ground at its sides"},
     {"StoryScreen", "", "", right, "the story's next pages wait beyond the right edge until they are turned to"},
     {"StoryScreen", "", "", everyEdge,
      "a page's dimmed copy, enlarged to fill a window wider than 16:9 or narrower than 4:3, loses its edges",
