@@ -39,6 +39,7 @@ struct Bleed {
     std::string_view frame;
     int edges;
     std::string_view reason;
+    bool onlyWhereItSpansTheWindowsHeight = false;
 };
 
 constexpr int everyEdge = left | top | right | bottom;
@@ -47,6 +48,8 @@ constexpr Bleed bleeds[] = {
     {"Background", "", "", everyEdge, "the backdrop's tiles scroll in and out across the window"},
     {"", "loadload", "loadscreen", everyEdge, "a plain ground, made larger than the window so that no edge shows"},
     {"StoryScreen", "", "", right, "the story's next pages wait beyond the right edge until they are turned to"},
+    {"StoryScreen", "", "", everyEdge,
+     "a page's dimmed copy is enlarged to fill a window wider than the page, top to bottom", true},
     {"ProfileSelect", "profile01", "background_profileselect", top | bottom,
      "a backdrop fitted to the width loses its top and bottom on windows wider than 4:3"},
     {"LevelDescription", "", "", right, "the level's drawer waits beyond the right edge with only its tab showing"},
@@ -57,7 +60,9 @@ constexpr Bleed bleeds[] = {
     {"beastiaryPopupIndicator", "", "", left, "a resting news tab keeps its \"New!\" part beyond the left edge"},
     {"tipPopupIndicator", "", "", left, "a resting news tab keeps its \"New!\" part beyond the left edge"},
     {"WarRoomLoot", "HUDTop", "pannel_loot", top | right,
-     "the map room's loot panel hangs from y -54, its left edge 488 from the right edge"},
+     "the loot panel hangs from y -54, its left edge 488 from the right edge, in the map room and the war room alike"},
+    {"HUDTopLoot", "HUDTop", "pannel_loot", top,
+     "the battle's loot panel backs one row, so it hangs higher than the others and shows only its lower part"},
     {"Navigation", "HUDTop", "Settings_Tab", right | bottom,
      "with fewer than four options the strip slides past the corner, under the buttons"},
 };
@@ -77,6 +82,13 @@ bool overlaps(const Rect& a, const Rect& b)
 {
     return a.x + roundingPx < b.right() && b.x + roundingPx < a.right() && a.y + roundingPx < b.bottom() &&
            b.y + roundingPx < a.bottom();
+}
+
+Rect clipped(const Rect& area, const Rect& window)
+{
+    const double x = std::max(area.x, window.x);
+    const double y = std::max(area.y, window.y);
+    return {x, y, std::min(area.right(), window.right()) - x, std::min(area.bottom(), window.bottom()) - y};
 }
 
 Rect inWindow(const platform::DisplayObject& object, const Rect& local)
@@ -186,12 +198,14 @@ bool isWorld(plName layerName)
            layerName == layer::collectables || layerName == layer::healthBars;
 }
 
-/// The edges that the piece may cross.
-int mayBleed(const Piece& piece)
+/// The edges that the piece may cross in a window of that height.
+int mayBleed(const Piece& piece, double height)
 {
+    const bool spans = piece.area.y <= 0 && piece.area.bottom() >= height;
     int edges = isWorld(piece.layer) ? left | right : 0;
     for (const Bleed& bleed : bleeds) {
-        if ((!bleed.owner.empty() && piece.owner != bleed.owner) || (!bleed.atlas.empty() && !piece.frame))
+        if ((!bleed.owner.empty() && piece.owner != bleed.owner) || (!bleed.atlas.empty() && !piece.frame) ||
+            (bleed.onlyWhereItSpansTheWindowsHeight && !spans))
             continue;
         const auto* atlas = bleed.atlas.empty() ? nullptr : lmGpuTextureLibrary::getTextureAtlas(bleed.atlas);
         const auto* frame = atlas ? atlas->find(bleed.frame) : nullptr;
@@ -258,14 +272,15 @@ protected:
         const double width = shape().width;
         const double height = shape().height;
         for (const drive::Control& control : game->controls())
-            for (const std::string& edge : overhangs(control.area, width, height, mayBleed({.owner = control.owner})))
+            for (const std::string& edge :
+                 overhangs(control.area, width, height, mayBleed({.owner = control.owner}, height)))
                 fail(stop, fmt::format("control {}.{} leaves {}", control.owner, control.name, edge));
         // While the curtain is down, only what is on it shows.
         const bool curtain = plGlobalsT::isTrue(key::loadingScreen);
         for (const Piece& piece : pieces()) {
             if (curtain && piece.layer != layer::loading)
                 continue;
-            for (const std::string& edge : overhangs(piece.area, width, height, mayBleed(piece)))
+            for (const std::string& edge : overhangs(piece.area, width, height, mayBleed(piece, height)))
                 fail(stop, fmt::format("{} leaves {}", piece.name, edge));
         }
         shoot(stop);
@@ -293,8 +308,10 @@ protected:
         const Rect fortress = *reach.rect();
         for (const std::string& edge : overhangs(fortress, shape().width, shape().height))
             fail(stop, fmt::format("the tallest fortress leaves {}", edge));
+        const Rect window{0, 0, double(shape().width), double(shape().height)};
         for (const Piece& piece : pieces())
-            if (isInterface(piece.layer) && overlaps(piece.area, fortress))
+            if (isInterface(piece.layer) && overlaps(piece.area, window) &&
+                overlaps(clipped(piece.area, window), fortress))
                 fail(stop, fmt::format("{} covers the tallest fortress", piece.name));
     }
 
@@ -341,9 +358,7 @@ protected:
     int stops_ = 0;
 };
 
-// Off until the war room's drawer tab and readout clear the previewed fortress and the drake keeps inside the
-// right edge.
-TEST_P(Layout, DISABLED_EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
+TEST_P(Layout, EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
 {
     start(true);
     settle(800);
@@ -411,12 +426,15 @@ TEST_P(Layout, DISABLED_EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
     settle(4000);
     look("battle with news");
     lookAtTheFortress("battle with news", "Creature");
-    for (const char* news : {"beastiaryPopIndicator.activate", "tipPopupIndicator.activate"}) {
+    for (const char* news : {"beastiaryPopupIndicator.activate", "tipPopupIndicator.activate"}) {
         press(news);
         settle();
         look(news);
-        press("okay");
-        settle();
+        // Enemies that the battle has met meanwhile queue cards of their own.
+        for (int card = 0; card < 10 && game->press("BeastPop.okay"); ++card)
+            settle();
+        for (int card = 0; card < 10 && game->press("TipPop.okay"); ++card)
+            settle();
     }
     press("pauset");
     settle();
