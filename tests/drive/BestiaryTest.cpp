@@ -9,6 +9,7 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST_P(Bestiary, AnEnemyIsASecretUntilItIsMetAndKnownFromThenOn)
     open();
     read(goblin);
     EXPECT_TRUE(darkened("bestiary_icons", goblin + "_on") && darkened("bestiary_portraits", goblin + "_pop"));
-    EXPECT_THAT(texts(), IsSupersetOf({"???", "??", "??", "??", "??", "Armor", "Weakness"}));
+    // Four bars, the armour and the weaknesses are all unknown.
+    EXPECT_THAT(texts(), IsSupersetOf({"???", "??", "??", "??", "??", "??", "??", "Armor", "Weakness"}));
     EXPECT_THAT(barFrames(), ElementsAre(1, 1, 1, 1));
     EXPECT_EQ(symbols(), "");
 
@@ -82,6 +84,7 @@ TEST_P(Bestiary, AnEnemyIsASecretUntilItIsMetAndKnownFromThenOn)
     EXPECT_FALSE(darkened("bestiary_icons", goblin + "_on") || darkened("bestiary_portraits", goblin + "_pop"));
     EXPECT_TRUE(darkened("bestiary_icons", brute + "_on"));
     EXPECT_THAT(texts(), IsSupersetOf({"Dart Goblin", "10", "7", "1", "1"}));
+    EXPECT_THAT(texts(), Not(Contains("??")));
     EXPECT_THAT(barFrames(), ElementsAre(2, 2, 2, 11));
     EXPECT_EQ(symbols(), "armorNo physical");
 }

@@ -197,4 +197,37 @@ TEST_P(FirstBattle, TheFirstGoblinAndTheFirstTipEachHaveACard)
     }
 }
 
+TEST_P(FirstBattle, NoTapOnANewsTabReachesTheField)
+{
+    skipTutorial();
+    playUntilThereIs("beastiaryPopupIndicator");
+    const auto shots = [&] { return game->timesShouted("PlayerInteractionTap"); };
+    const auto onButton = [&](drive::Point point) {
+        return std::ranges::any_of(game->controls(), [&](const drive::Control& control) {
+            return control.owner == "beastiaryPopupIndicator" && control.area.contains(point);
+        });
+    };
+    for (const bool settled : {false, true}) {
+        game->wait(settled ? 4000 : 300);
+        const std::vector<lmGpuImageNode*> tabs = pictures("Popup", "NewEnemy");
+        ASSERT_EQ(tabs.size(), 1);
+        const platform::DisplayObject& tab = *tabs[0]->content();
+        const platform::Rect art = tab.localBounds();
+        const int before = shots();
+        for (double across = 0.05; across < 1; across += 0.1) {
+            for (double down = 0.1; down < 1; down += 0.2) {
+                const drive::Point point = tab.localToGlobal({art.x + art.width * across, art.y + art.height * down});
+                if (point.x >= 0 && !onButton(point))
+                    game->tap(point);
+            }
+        }
+        EXPECT_EQ(shots(), before) << (settled ? "at rest" : "sliding out");
+    }
+    const int before = shots();
+    press("beastiaryPopupIndicator.exit");
+    game->wait(500);
+    EXPECT_EQ(shots(), before);
+    EXPECT_THAT(pictures("Popup", "NewEnemy"), IsEmpty());
+}
+
 } // namespace

@@ -34,7 +34,9 @@ private:
     PL_METHOD(void, onOutOfRange)() { events.emplace_back("out"); }
     PL_METHOD(void, onFarRange)() { events.emplace_back("far"); }
     PL_METHOD(void, onHurt)() { events.emplace_back("hurt"); }
-    PL_METHOD(void, $idle_onEnter)() { events.emplace_back(resuming() ? "idle again" : "idle"); }
+    PL_METHOD(void, $idle_onEnter)() { events.emplace_back("idle"); }
+    PL_METHOD(void, $idle_onExit)() { events.emplace_back("left idle"); }
+    PL_METHOD(void, $idle_onUpdate)() { events.emplace_back("tick"); }
 };
 
 /// Wakes a sleeper into a giant when it is hit, as a burst can wake a pile of rocks.
@@ -203,13 +205,21 @@ TEST_F(Combat, SmallHitsAddUpToAFlinch)
     }
 }
 
-TEST_F(Combat, AResumeEntersTheMainStateAgainAndSaysSo)
+TEST_F(Combat, APauseHoldsTheStateAndTheElementWithoutLeavingOrEnteringIt)
 {
     Witness& idler = witness(500);
-    idler.events.clear();
+    idler.start();
+    idler.velX = -30;
     idler.$activate("idle");
-    pauseFor(100);
-    EXPECT_THAT(idler.events, ElementsAre("idle", "idle again"));
+    tick();
+    idler.events.clear();
+    const double x = idler.x;
+    pauseFor(1000);
+    EXPECT_THAT(idler.events, IsEmpty());
+    EXPECT_EQ(idler.x, x);
+    tick();
+    EXPECT_THAT(idler.events, ElementsAre("tick"));
+    EXPECT_LT(idler.x, x);
 }
 
 TEST_F(Combat, ShapesThatOnlyTouchDoNotOverlapAndACircleMeetsABoxAsASquare)

@@ -74,6 +74,31 @@ TEST_F(BattleScreens, AVictoryIsPaidRecordedAndSetAgainstTheGoals)
     EXPECT_THAT(controls(), UnorderedElementsAre("music", "sound", "prev", "next"));
 }
 
+TEST_F(BattleScreens, OnlyWhatWasTakenIsShownInRed)
+{
+    constexpr platform::Color red = 0xA80202;
+    const auto coloursOf = [](std::string_view figure) {
+        std::vector<platform::Color> colours;
+        for (plObject* object : plFactory::lookupType(lmGpuTextNode::Class)) {
+            const auto& node = static_cast<lmGpuTextNode&>(*object);
+            if (onScreen(node) && node.text() == figure)
+                colours.push_back(node.field().style().color);
+        }
+        return colours;
+    };
+    fight("1", msg::GameWin);
+    awaitScreen("Victory");
+    EXPECT_THAT(coloursOf("-145"), ElementsAre(red));
+    EXPECT_THAT(coloursOf("-86"), ElementsAre(red));
+
+    Profile::current()->selectLevel("0", "1");
+    goTo(screenId::PlayLoader);
+    pl::shout(msg::GameWin);
+    awaitScreen("Victory");
+    EXPECT_THAT(coloursOf("0"), SizeIs(Ge(5)));
+    EXPECT_THAT(coloursOf("0"), Each(Ne(red)));
+}
+
 TEST_F(BattleScreens, ALossOrARetreatPaysLessAndRecordsNothing)
 {
     fight("2", msg::GameLose);

@@ -62,9 +62,16 @@ TEST_F(Curtain, ATapWhileItStillRisesDoesNotLoseTheIntroduction)
 TEST_F(Curtain, CoversAScreenOfAnySize)
 {
     boot();
-    game->resize(3840, 2160);
-    flow().showScreen(screenId::ProfileSelect);
-    EXPECT_GE(plSceneT::gpuLayer("loading")->width(), 3840 - 1e-6);
+    for (const auto& [width, height] : {std::pair{3840, 2160}, {2400, 1080}, {1024, 1280}, {1024, 768}}) {
+        game->resize(width, height);
+        flow().showScreen(screenId::ProfileSelect);
+        const platform::Rect covered = plSceneT::gpuLayer("loading")->content()->bounds();
+        EXPECT_LE(covered.x, 1e-6) << width << "x" << height;
+        EXPECT_LE(covered.y, 1e-6) << width << "x" << height;
+        EXPECT_GE(covered.right(), width - 1e-6) << width << "x" << height;
+        EXPECT_GE(covered.bottom(), height - 1e-6) << width << "x" << height;
+        game->wait(3000);
+    }
 }
 
 TEST_F(Curtain, AStoryTakesAPressForEachPageAndThenUnloadsThem)

@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace msg {
 PL_CALLBACK(onNudge, void(int strength));
@@ -75,6 +76,27 @@ TEST_F(States, GroupsRunSideBySideAndAllHearARelay)
 
     walker.$group("walk", "legs");
     EXPECT_THAT(logged, ElementsAre("cannot change state walk group more than once "));
+}
+
+TEST_F(States, APausedToolHoldsEveryStateWithoutLeavingOrEnteringIt)
+{
+    walker.$group("watch", "eyes");
+    walker.$activate("watch");
+    walker.$activate("walk");
+    walker.state().pause();
+    tick(3);
+    EXPECT_THAT(walker.take(), IsEmpty());
+    EXPECT_TRUE(walker.$("walk"));
+
+    // What is entered during the hold waits with the rest.
+    walker.$activate("idle");
+    walker.$activate("walk");
+    tick();
+    EXPECT_THAT(walker.take(), ElementsAre("exit walk", "enter idle", "exit idle"));
+
+    walker.state().resume();
+    tick();
+    EXPECT_THAT(walker.take(), ElementsAre("walk", "watch"));
 }
 
 TEST_F(States, NextTakesTheQueueAndThenTheFirstStateEverEntered)

@@ -92,11 +92,14 @@ TEST_F(Tweens, ContinueFromWhereTheyAre)
     EXPECT_THAT(mover.take(), ElementsAre("me.x"));
 }
 
-TEST_F(Tweens, OnlyTheTweenablesOwnPauseHoldsThem)
+TEST_F(Tweens, APauseOfTheToolOrOfTheTweenableHoldsThemButOneOfTheElementAloneDoesNot)
 {
     me.x(0, 9, 0.3, ease::linear);
-    mover.whisper(msg::pause);
+    mover.pause();
     tick(2);
+    mover.whisper(msg::pause);
+    tick(30);
+    mover.whisper(msg::resume);
     me.pause();
     tick(30);
     me.resume();

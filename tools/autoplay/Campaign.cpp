@@ -292,7 +292,7 @@ std::optional<Campaign::Outcome> Campaign::playInACopy(const Stage& stage, Loado
             equip(hand_, loadout);
             hand_.press("next");
             hand_.tryPress("yes");
-            fight(hand_, guide_, tactics);
+            fight(hand_, guide_, tactics, options_.favour.has_value());
             outcome = outcomeOf(stage);
         } catch (const std::exception&) {
             // A battle that never ends is never won.
@@ -330,7 +330,7 @@ Campaign::Outcome Campaign::outcomeOf(const Stage& stage)
 void Campaign::finishBattle(Stage& stage, Tactics tactics)
 {
     const bool wonBefore = stage.won();
-    fight(hand_, guide_, tactics);
+    fight(hand_, guide_, tactics, options_.favour.has_value());
     const bool won = Player::current()->health > 0;
     Guide::arriveAt(won ? screenId::Victory : screenId::Loss, hand_);
 

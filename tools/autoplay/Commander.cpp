@@ -21,8 +21,9 @@ constexpr double shareOfTheHelpers = 0.34;
 
 } // namespace
 
-Commander::Commander(Hand& hand, Field& field)
-    : hand_(hand), field_(field), scouting_(Scouting::of(Profile::current()->currentLevelXML()))
+Commander::Commander(Hand& hand, Field& field, bool everySquadWorks)
+    : hand_(hand), field_(field), scouting_(Scouting::of(Profile::current()->currentLevelXML())),
+      everySquadWorks_(everySquadWorks)
 {
     // Practice targets can wait until they are there.
     std::erase_if(scouting_.foes, [](const Foe& foe) { return foe.body.maxHealth <= 1; });
@@ -91,6 +92,13 @@ Muster::Units Commander::essentialUnits(int commandPoints)
         units[i] = std::max(units[i], count);
         forHelpers -= count * cost;
         pointsLeft -= count * cost;
+    }
+    for (std::size_t i = 0; i < stations.size() && everySquadWorks_; ++i) {
+        if (const int cost = stations[i].weapon.commandPoints();
+            units[i] == 0 && stations[i].weapon.fights() && cost <= pointsLeft) {
+            units[i] = 1;
+            pointsLeft -= cost;
+        }
     }
     return units;
 }

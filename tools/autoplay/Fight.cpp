@@ -46,12 +46,12 @@ bool learn(Hand& hand, std::string_view step)
 
 } // namespace
 
-void fight(Hand& hand, const Guide& guide, Tactics tactics)
+void fight(Hand& hand, const Guide& guide, Tactics tactics, bool everySquadWorks)
 {
     Guide::arriveAt(screenId::Play, hand);
 
     Field field;
-    Commander commander(hand, field);
+    Commander commander(hand, field, everySquadWorks);
     Gunner gunner(hand, field, tactics == Tactics::patient);
     Warden warden(hand, field);
     const auto act = [&] {

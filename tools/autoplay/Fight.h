@@ -13,6 +13,8 @@ enum class Tactics {
 };
 
 /// Plays the battle that is loading, tutorial and all, until its screen is gone. Throws when it stalls.
-void fight(Hand& hand, const Guide& guide, Tactics tactics);
+/// With `everySquadWorks`, at least one unit of every squad aboard is kept on, as someone does who wants to see what
+/// their squads can do.
+void fight(Hand& hand, const Guide& guide, Tactics tactics, bool everySquadWorks = false);
 
 } // namespace autoplay

@@ -21,6 +21,9 @@ constexpr double worthOfANewSquad = 0.3;
 constexpr int largeFortress = 5;
 constexpr int helperUnits = 1;
 constexpr int thriftWithHelpers = 3;
+/// A squad of the player's taste is tried in so many battles, with so many units, before the estimate alone decides.
+constexpr int trialBattles = 3;
+constexpr int trialUnits = 2;
 
 std::vector<int> pricesOf(const SquadData& squad)
 {
@@ -82,6 +85,11 @@ public:
                 recruits_.push_back({squad, Crew(weapon, scouting_.foes, pricesOf(squad)), squad.upkeep(),
                                      wishes.favour && suits(*wishes.favour, squad)});
         }
+        // A player of a taste takes a collector of its taste, if there is one, and else the one it has used least.
+        if (wishes.favour && std::ranges::any_of(collectors, [&](const SquadData& squad) {
+                return suits(*wishes.favour, squad) && pricesOf(squad).front() <= gold_;
+            }))
+            std::erase_if(collectors, [&](const SquadData& squad) { return !suits(*wishes.favour, squad); });
         if (scouting_.piles && !collectors.empty())
             berthCollector(wishes.favour ? leastTried(collectors, anySquad).value_or(collectors.front())
                                          : collectors.front());
@@ -100,7 +108,7 @@ public:
             kept += keptForTheTaste[socket];
         }
 
-        // The first squad of its taste that the player has never fielded gets one try, where it fits.
+        // The first squad of its taste that the player has not yet given a fair trial gets one, where it fits.
         Team best{};
         auto& fixed = tryingOut_;
         const auto tryOut = [&](const Recruit& recruit) {
@@ -112,11 +120,17 @@ public:
             }
             return false;
         };
-        if (wishes_.keptSockets == socketCount)
+        if (wishes_.keptSockets == socketCount) {
+            std::vector<const Recruit*> untried;
             for (const Recruit& recruit : recruits_)
-                if (recruit.tasteful && timesFielded(recruit.squad) == 0 && recruit.crew.prices.front() <= gold_ &&
-                    tryOut(recruit))
+                if (recruit.tasteful && timesFielded(recruit.squad) < trialBattles &&
+                    recruit.crew.prices.front() <= gold_)
+                    untried.push_back(&recruit);
+            std::ranges::stable_sort(untried, {}, [&](const Recruit* recruit) { return timesFielded(recruit->squad); });
+            for (const Recruit* recruit : untried)
+                if (tryOut(*recruit))
                     break;
+        }
 
         double leastCost = costOf(best);
         const auto refine = [&] {
@@ -265,13 +279,19 @@ private:
         return {std::move(crews), scouting_.foes, dexterity_};
     }
 
-    /// A squad that is being tried out gets one unit at least.
+    /// A squad that is being tried out gets a few units, as far as the purse allows.
     Muster::Units unitsOf(const Muster& muster, const Team& team) const
     {
         Muster::Units units;
-        for (int socket = 0; socket < socketCount; ++socket)
-            if (team[socket])
-                units.push_back(tryingOut_[socket] ? 1 : 0);
+        for (int socket = 0; socket < socketCount; ++socket) {
+            if (!team[socket])
+                continue;
+            const std::vector<int>& prices = team[socket]->crew.prices;
+            int count = tryingOut_[socket] ? std::min(trialUnits, static_cast<int>(prices.size())) : 0;
+            while (count > 1 && std::reduce(prices.begin(), prices.begin() + count) > gold_)
+                --count;
+            units.push_back(count);
+        }
         return muster.fill(std::move(units), commandPoints_, gold_);
     }
 

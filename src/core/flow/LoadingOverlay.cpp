@@ -18,8 +18,8 @@ constexpr auto captionBox = Widget::boxAround({0, logoY + 250}, {1000, 80});
 constexpr auto tipBox = Widget::boxAround({0, Scene::SCENE_HEIGHT - 220}, {Scene::SCENE_WIDTH, 200});
 
 constexpr platform::Color grey = 0x808080;
-constexpr auto captionLettering = Lettering(50, grey).italic().top();
-constexpr auto tipLettering = Lettering(40, grey).bottom();
+constexpr auto captionLettering = Lettering(50, grey).storybook().italic().top();
+constexpr auto tipLettering = Lettering(40, grey).storybook().bottom();
 
 std::string_view storyId(LoadingOverlay::Kind kind)
 {

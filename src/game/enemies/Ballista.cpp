@@ -45,8 +45,6 @@ private:
 
     PL_METHOD(void, $idle_onEnter)()
     {
-        if (resuming())
-            return;
         actor().play("idle");
         action().delayMS(idleCheckMs, &Self::idleCheck);
     }
@@ -61,8 +59,6 @@ private:
 
     PL_METHOD(void, $attack_onEnter)()
     {
-        if (resuming())
-            return;
         playOnce("fire");
         playSound("balista_launch");
         fire(Ballista_Spear, muzzle);

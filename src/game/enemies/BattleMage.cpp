@@ -59,7 +59,7 @@ protected:
         playOnce("teleportIn");
     }
 
-    PL_METHOD(virtual void, $idle_onEnter)()
+    PL_METHOD(void, $idle_onEnter)()
     {
         actor().play("idle");
         action().delayMS(variant_.idleMs.draw(), &Self::idleCheck);
@@ -81,11 +81,7 @@ private:
         animate(variant_.fps, {"attack", "hit", "idle", "teleportIn", "teleportOut", "walk"});
     }
 
-    void onRecycle() override
-    {
-        shotChances_.reset();
-        hasShot_ = false;
-    }
+    void onRecycle() override { shotChances_.reset(); }
 
     PL_METHOD(void, onHurt)()
     {
@@ -103,10 +99,6 @@ private:
 
     PL_METHOD(void, $attack_onEnter)()
     {
-        // A pause makes it begin the spell again, but not cast one twice.
-        if (resuming() && hasShot_)
-            return;
-        hasShot_ = false;
         playOnce("attack");
         action().delayMS(variant_.shotMs, &Self::shoot);
     }
@@ -115,7 +107,6 @@ private:
     {
         playSound(variant_.shotSound);
         shotChances_.countShot();
-        hasShot_ = true;
         fire(variant_.missile, muzzle);
     }
 
@@ -138,8 +129,6 @@ private:
 
     const Variant& variant_;
     ShotChances shotChances_;
-    /// In the present attack.
-    bool hasShot_ = false;
 };
 
 /// A mage that never takes a step: after three missiles at most, it teleports to another place in its band.
@@ -192,17 +181,9 @@ private:
             $activate("walk");
     }
 
-    void $idle_onEnter() override
-    {
-        if (!resuming())
-            Super::$idle_onEnter();
-    }
-
     PL_METHOD(void, $walk_onEnter)()
     {
         velX = speed;
-        if (resuming())
-            return;
         actor().play("walk");
         action().delayMS(walkMs.draw(), &Self::$activate, "idle");
     }

@@ -75,8 +75,6 @@ private:
 
     PL_METHOD(void, $attack_onEnter)()
     {
-        if (resuming())
-            return;
         velX = 0;
         if (variant_.roars)
             playSound("clobber_attack");
@@ -95,8 +93,6 @@ private:
 
     PL_METHOD(void, $idle_onEnter)()
     {
-        if (resuming())
-            return;
         actor().play("lungeIdle");
         action().delayMS(variant_.restMs.draw(), &Self::$activate, "attack");
     }

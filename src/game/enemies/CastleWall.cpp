@@ -55,11 +55,7 @@ private:
 
     PL_METHOD(void, $idle_onEnter)() { showIntact(false); }
 
-    PL_METHOD(void, $stopped_onEnter)()
-    {
-        if (!resuming())
-            action().delayMS(bursts::waitMs.draw(), &Self::$activate, "attack");
-    }
+    PL_METHOD(void, $stopped_onEnter)() { action().delayMS(bursts::waitMs.draw(), &Self::$activate, "attack"); }
 
     PL_METHOD(void, $attack_onEnter)()
     {

@@ -6,8 +6,7 @@
 #include "playloom/core/plVariant.h"
 
 /// What the families of enemies share: a body built from a description, weapons that are turned on the fortress, and
-/// remains. An entry that counts, fires or schedules something asks `resuming()` first, or every pause would do it
-/// once more.
+/// remains.
 class Combatant : public LevelEnemy {
     PL_DECLARE_CLASS(Combatant, LevelEnemy);
 
@@ -22,7 +21,7 @@ protected:
     /// Leaves an animation of the body's atlas behind.
     void fall(plName animation, double fps, plName layerName = {});
 
-    /// Lets these states run beside those of other groups. A pause does not leave them.
+    /// Lets these states run beside those of other groups.
     void groupStates(plName groupName, std::initializer_list<plName> states);
 
     /// A weapon that only places things needs no ballistics.

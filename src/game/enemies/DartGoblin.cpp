@@ -84,8 +84,6 @@ private:
 
     PL_METHOD(void, $fireWeapon_onEnter)()
     {
-        if (resuming())
-            return;
         shotChances.countShot();
         playOnce("kickback");
         fire(variant_.arrow, muzzle);
@@ -178,8 +176,6 @@ private:
 
     PL_METHOD(void, $holdWeapon_onEnter)()
     {
-        if (resuming())
-            return;
         actor().gotoAndStop("kickback");
         action().delayMS(holdMs.draw(), &Self::$activate, "fireWeapon");
     }

@@ -64,29 +64,10 @@ private:
         $activate("idle");
     }
 
-    void onRecycle() override
-    {
-        Super::onRecycle();
-        movementState_ = {};
-    }
-
     void onKill() override
     {
         rumble_.stop();
         breakDown(variant_.pusher, depthOffset);
-    }
-
-    void onPause() override
-    {
-        movementState_ = $("movement").current;
-        $deactivate("movement");
-        Super::onPause();
-    }
-
-    void onResume() override
-    {
-        $activate(movementState_);
-        Super::onResume();
     }
 
     PL_METHOD(void, $move_onEnter)()
@@ -131,8 +112,6 @@ private:
 
     const Variant& variant_;
     SoundLoop rumble_;
-    /// The state that a pause has left.
-    plName movementState_;
 };
 
 constexpr DoomWagon::Variant wagons[] = {

@@ -8,16 +8,12 @@ constexpr double assembleCheckMs = 250;
 
 void Elemental::lieDormant(Between wakingRange)
 {
-    if (resuming())
-        return;
     actor().gotoAndStop("assemble");
     action().delayMS(assembleCheckMs, &Self::assembleCheck, wakingRange);
 }
 
 void Elemental::trudge(Between milliseconds)
 {
-    if (resuming())
-        return;
     velX = speed;
     actor().play("walk");
     action().delayMS(milliseconds.draw(), &Self::$activate, "idle");
@@ -25,8 +21,6 @@ void Elemental::trudge(Between milliseconds)
 
 void Elemental::$assemble_onEnter()
 {
-    if (resuming())
-        return;
     playSound("golem_assemble");
     playOnce("assemble");
 }

@@ -49,8 +49,6 @@ private:
 
     PL_METHOD(void, $idle_onEnter)()
     {
-        if (resuming())
-            return;
         actor().gotoAndStop("attack", 1);
         velX = 0;
         if (stopped_)
@@ -80,8 +78,6 @@ private:
 
     PL_METHOD(void, $attack_onEnter)()
     {
-        if (resuming())
-            return;
         playSound("golem_pound");
         playOnce("attack");
         scheduleVolley(throws, &Self::shoot);

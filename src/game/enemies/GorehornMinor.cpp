@@ -52,8 +52,6 @@ private:
 
     PL_METHOD(void, $fireWeapon_onEnter)()
     {
-        if (resuming())
-            return;
         shotChances.countShot();
         playOnce("fire");
         action().delayS(shotFrame / fps, &Self::shoot);

@@ -48,8 +48,6 @@ void Stronghold::$idle_onUpdate()
 
 void Stronghold::$attack_onEnter()
 {
-    if (resuming())
-        return;
     fireVolley();
     action().delayMS(variant_.cycleMs.draw(), &Self::$activate, "idle");
 }

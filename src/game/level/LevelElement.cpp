@@ -141,9 +141,7 @@ void LevelElement::_onPause()
 {
     if (lmSceneNode* node = actorNode())
         node->pause();
-    $deactivate("core");
-    run_.pausedState = $(plStatesT::mainGroup).current;
-    $deactivate(plStatesT::mainGroup);
+    // Its states, delayed calls, sounds and components hold where they are.
     whisper(msg::pause);
 }
 
@@ -151,13 +149,6 @@ void LevelElement::_onResume()
 {
     if (lmSceneNode* node = actorNode())
         node->resume();
-    $activate("core");
-    if (const plName interrupted = std::exchange(run_.pausedState, {}); !interrupted.empty()) {
-        // A hit in the tick in which the pause came may have moved it on, and then nothing is left to carry on with.
-        run_.resuming = !$(plStatesT::mainGroup);
-        $activate(interrupted);
-        run_.resuming = false;
-    }
     whisper(msg::resume);
 }
 

@@ -38,6 +38,12 @@ struct Placement {
 
 /// Anything on the battlefield. Once started it moves on every tick, places its sprites, pauses with the battle and
 /// goes when it leaves the screen. Its main sprite is the node "actor".
+///
+/// The pause rule: a pause holds the element exactly where it is and the resume lets it go on, as though no time had
+/// passed. Its states stay current but get no ticks, and no `onExit` or `onEnter` runs for the pause; its actor,
+/// delayed calls, sounds and components stop and go on with it. So a state's entry runs once for each time the state is
+/// entered, and no state needs to ask whether it is coming back from a pause. A class with more to hold (sprites other
+/// than the actor) does it in `onPause` and `onResume`, which run after the base's.
 class LevelElement : public plElement, public Placement {
     PL_DECLARE_CLASS(LevelElement, plElement);
 
@@ -88,10 +94,6 @@ protected:
     /// The node that `createActor` made.
     lmGpuAnimatedSpriteNode& actor() const { return *run_.animatedActor; }
 
-    /// A pause leaves the current state of the group `main`, and the resume enters it again while the delayed calls
-    /// of its first entry are still pending. This is true during that second `onEnter`.
-    bool resuming() const { return run_.resuming; }
-
     virtual void onStart() {}
     virtual void onStarted() {}
     virtual void onStopCreature() {}
@@ -111,8 +113,6 @@ private:
         bool started = false;
         bool doomed = false;
         bool holdsCreature = false;
-        bool resuming = false;
-        plName pausedState;
         lmGpuAnimatedSpriteNode* animatedActor = nullptr;
     };
 

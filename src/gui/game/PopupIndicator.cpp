@@ -43,6 +43,7 @@ constexpr PopupIndicator::Design tipTab{.background = "NewTip",
 
 // From the tab's origin and the design's top.
 constexpr double backgroundX = -130;
+constexpr Widget::Size backgroundSize{340, 105};
 constexpr double iconX = 60;
 constexpr Widget::Rect labelBox{-110, 24, 110, 54};
 constexpr Widget::Rect countBox{4, 24, 56, 54};
@@ -78,6 +79,8 @@ void PopupIndicator::buildTab(const Design& design, NewsCard& card)
     looks("Popup", {{"loop", design.iconPrefix}}).play("loop").at(iconX, design.iconY).attach(*face.art);
     text("New!", labelBox, lettering).attach(*face.art);
     count_ = &text("0", countBox, lettering.bold()).attach(*face.art);
+    // A tap between or beside the two buttons is still a tap on the tab, and must not fire at the field below.
+    hitArea(backgroundSize).setX(backgroundX).attach(*face.input);
     button("activate", design.activateSize).at(design.activateX, 0).attach(face);
     button("exit", exitSize).at(exitHitX, exitCorner.y).attach(face);
 }

@@ -21,6 +21,8 @@ constexpr Widget::Rect armorBox{-204, 20, 240, 46};
 constexpr Widget::Rect weaknessBox{60, 20, 240, 46};
 constexpr double iconsY = 90;
 constexpr double iconPitch = 56;
+/// What stands in the row of icons of an enemy not yet met, like the figures of its bars.
+constexpr std::string_view unknownIcons = "??";
 
 // From the top-left corner of a row.
 constexpr Widget::Rect captionBox{48, 0, 130, 40};
@@ -30,6 +32,7 @@ constexpr Widget::Point barCorner{344, 6};
 constexpr auto bodyLettering = Lettering(30, ink::card).left().top();
 constexpr auto captionLettering = Lettering(28, ink::card).bold().left();
 constexpr auto figureLettering = Lettering(28, ink::card).right();
+constexpr auto unknownLettering = Lettering(34, ink::card).bold();
 
 constexpr double fullBarFrame = 100;
 
@@ -72,6 +75,8 @@ void EnemySheet::conceal(std::string_view enemyId)
     if (lmGpuSpriteNode* portrait = buildPortrait(EnemyData::find(enemyId)))
         portrait->image().color = silhouette;
     buildBars({}, false);
+    for (const Rect& caption : {armorBox, weaknessBox})
+        text(unknownIcons, {caption.x, iconsY - iconPitch / 2, iconPitch, iconPitch}, unknownLettering).attach(*root_);
 }
 
 void EnemySheet::startPage(std::string_view title, std::string_view description)

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/ui/Widget.h"
 #include "gui/Messages.h"
 
 #include <vector>
 
 /// Collects what a victory has unlocked and, once shown, presents a card for each in turn. The cards' pictures are
-/// loaded as items are added, and unloaded with the queue.
-class unlockPopupQueue : public plElement {
-    PL_DECLARE_CLASS(unlockPopupQueue, plElement);
+/// loaded as items are added, and unloaded with the queue. While the cards are up, a veil sets the results sheet
+/// back; the navigation bar, which still answers, stays clear of it.
+class unlockPopupQueue : public Widget {
+    PL_DECLARE_CLASS(unlockPopupQueue, Widget);
 
 public:
     void add(const UnlockedItem& item);
@@ -21,4 +23,5 @@ private:
 
     std::vector<UnlockedItem> items_;
     std::size_t next_ = 0;
+    lmGpuSpriteNode* veil_ = nullptr;
 };

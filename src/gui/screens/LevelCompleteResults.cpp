@@ -51,6 +51,12 @@ constexpr auto headline = Lettering(40).bold().top();
 constexpr auto detail = Lettering(30).top();
 constexpr platform::Color deductionRed = 0xA80202;
 
+/// Red says that something was taken; where nothing was, the figure keeps the sheet's own ink.
+constexpr Lettering deduction(Lettering lettering, double amount)
+{
+    return amount < 0 ? lettering.in(deductionRed) : lettering;
+}
+
 constexpr Widget::Rect lowered(Widget::Rect box, double by)
 {
     box.y += by;
@@ -127,10 +133,10 @@ void LevelCompleteResults::buildBreakdown(const Player& player, const Takings& t
               headline);
     buildLine(treasureY, "Treasure Collected", detail.bold(), formatNumber(player.income()), detail);
     buildLine(fortressY, withPercentage(takings.fortressLabel, takings.fortressShare), detail.bold(),
-              formatNumber(takings.fortressDeduction), detail.in(deductionRed));
+              formatNumber(takings.fortressDeduction), deduction(detail, takings.fortressDeduction));
     buildLine(profitsY, "Profits", detail.bold(won), formatNumber(takings.profit), detail.bold(!won));
     buildLine(sharesY, withPercentage("Squad Shares", player.squadSharePercentage()), detail.bold(won),
-              formatNumber(takings.squadShares), detail.bold(!won).in(deductionRed));
+              formatNumber(takings.squadShares), deduction(detail.bold(!won), takings.squadShares));
     buildLine(lootY, "Loot", headline, formatNumber(takings.loot), headline);
 }
 

@@ -2,8 +2,8 @@
 
 #include "playloom/plElement.h"
 
-/// Whether a node plays, which is to say that it is in the state that steps it. Only what was playing when a pause
-/// came plays again after it.
+/// Whether a node plays, which is to say that it is in the state that steps it. A pause holds that state where it
+/// is among the clocks, so the node steps again in the same order after it.
 class lmPlayback {
 public:
     lmPlayback(plElement& node, plName state) : node_(node), state_(state) {}
@@ -18,30 +18,18 @@ public:
 
     void stop()
     {
-        resumes_ = false;
         if (std::exchange(playing_, false))
             node_.$deactivate(state_);
     }
 
-    void pause()
-    {
-        const bool wasPlaying = playing_;
-        stop();
-        resumes_ = wasPlaying;
-    }
-
-    void resume()
-    {
-        if (std::exchange(resumes_, false))
-            play();
-    }
+    void pause() { node_.state().pause(); }
+    void resume() { node_.state().resume(); }
 
     /// For a recycled node, whose states have ended with its tools.
-    void reset() { playing_ = resumes_ = false; }
+    void reset() { playing_ = false; }
 
 private:
     plElement& node_;
     plName state_;
     bool playing_ = false;
-    bool resumes_ = false;
 };

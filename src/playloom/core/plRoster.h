@@ -30,7 +30,7 @@ public:
         void operator++() { ++index_; }
         bool operator!=(End)
         {
-            while (index_ != end_ && !roster_.entries_[index_].listed)
+            while (index_ != end_ && (!roster_.entries_[index_].listed || roster_.entries_[index_].held))
                 ++index_;
             return index_ != end_;
         }
@@ -57,12 +57,18 @@ public:
         return ticket;
     }
 
+    /// A held value keeps its place in the order, but walks pass it over until it is let go.
+    void hold(plTicket ticket, bool held)
+    {
+        if (Entry* entry = find(ticket))
+            entry->held = held;
+    }
+
     /// A ticket that holds no place changes nothing.
     void remove(plTicket ticket)
     {
-        const auto entry = std::partition_point(entries_.begin(), entries_.end(),
-                                                [ticket](const Entry& other) { return other.ticket < ticket; });
-        if (entry == entries_.end() || entry->ticket != ticket || !entry->listed)
+        Entry* entry = find(ticket);
+        if (!entry)
             return;
         entry->listed = false;
         ++gaps_;
@@ -74,7 +80,15 @@ private:
         T value;
         plTicket ticket;
         bool listed;
+        bool held = false;
     };
+
+    Entry* find(plTicket ticket)
+    {
+        const auto entry = std::partition_point(entries_.begin(), entries_.end(),
+                                                [ticket](const Entry& other) { return other.ticket < ticket; });
+        return entry != entries_.end() && entry->ticket == ticket && entry->listed ? &*entry : nullptr;
+    }
 
     void closeGaps() const
     {

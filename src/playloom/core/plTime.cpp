@@ -105,6 +105,21 @@ void plTime::removeFixedUpdate(plTicket ticket)
     clocks->fixedUpdates.remove(ticket);
 }
 
+void plTime::holdUpdate(plTicket ticket, bool held)
+{
+    clocks->updates.hold(ticket, held);
+}
+
+void plTime::holdLateUpdate(plTicket ticket, bool held)
+{
+    clocks->lateUpdates.hold(ticket, held);
+}
+
+void plTime::holdFixedUpdate(plTicket ticket, bool held)
+{
+    clocks->fixedUpdates.hold(ticket, held);
+}
+
 void plTime::update()
 {
     run(clocks->updates);

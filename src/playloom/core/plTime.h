@@ -38,6 +38,10 @@ public:
     static void removeUpdate(plTicket ticket);
     static void removeLateUpdate(plTicket ticket);
     static void removeFixedUpdate(plTicket ticket);
+    /// A held callback keeps its place in the order of its clock, but is passed over until it is let go.
+    static void holdUpdate(plTicket ticket, bool held);
+    static void holdLateUpdate(plTicket ticket, bool held);
+    static void holdFixedUpdate(plTicket ticket, bool held);
 
     static void update();
     static void lateUpdate();

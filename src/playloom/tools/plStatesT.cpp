@@ -34,7 +34,7 @@ plState* plStatesT::activate(plName state)
     findState(state)->everEntered = true;
     groups_[group].shownState = state;
     groups_[group].current = &live;
-    live.activate(*element(), state);
+    live.activate(*element(), state, paused());
     return liveState(group, state);
 }
 
@@ -108,6 +108,20 @@ void plStatesT::onPreRelease()
     for (std::size_t group = 0; group < groups_.size(); ++group)
         if (plState* live = std::exchange(groups_[group].current, nullptr))
             live->sendRelease();
+}
+
+void plStatesT::onPause()
+{
+    for (const Group& group : groups_)
+        if (group.current)
+            group.current->hold(true);
+}
+
+void plStatesT::onResume()
+{
+    for (const Group& group : groups_)
+        if (group.current)
+            group.current->hold(false);
 }
 
 plStatesT::State* plStatesT::findState(plName name)

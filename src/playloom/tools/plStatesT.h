@@ -7,6 +7,10 @@
 
 /// An element's state machines: any number of groups, each with at most one current state. A state is a name, and
 /// its behaviour is the element's methods named after it, such as `$walk_onEnter`.
+///
+/// Pausing the tool holds every state where it is: each stays current and keeps its place in the order of the clocks,
+/// but gets no ticks until the resume, and neither its `onExit` nor its `onEnter` runs for the pause. A state entered
+/// during the hold waits with the others.
 class plStatesT : public plTool {
     PL_DECLARE_CLASS(plStatesT, plTool);
 
@@ -63,6 +67,8 @@ private:
     };
 
     void onPreRelease() override;
+    void onPause() override;
+    void onResume() override;
 
     State* findState(plName name);
     Group* findGroup(plName name);

@@ -7,7 +7,8 @@
 ///
 ///     tween().add(card, "in").scale(0, 1, 0.3, ease::backOut).alpha(0, 1, 0.3);
 ///
-/// Tweens end with the element. Pausing the element or the tool does not hold them.
+/// Tweens end with the element. Pausing the tool holds those that run, and resuming it lets them go on; pausing only
+/// the element does not.
 class plTweenT : public plTool {
     PL_DECLARE_CLASS(plTweenT, plTool);
 
@@ -28,6 +29,8 @@ private:
 
     plTweenable& add(const plTweenTarget& target, const plStandardProperties& standard, plName name);
     void forget(plName name);
+    void onPause() override { whisper(msg::pause); }
+    void onResume() override { whisper(msg::resume); }
 
     std::vector<plTweenable*> named_;
 };

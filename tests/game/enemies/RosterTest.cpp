@@ -4,6 +4,9 @@
 
 #include <fmt/core.h>
 
+#include <random>
+#include <set>
+
 namespace {
 
 /// What an enemy does to a fortress that walks up to it and never shoots.
@@ -135,6 +138,13 @@ protected:
     /// Its every move through a life in which it is wounded every ten seconds.
     std::vector<std::string> biography(const Handle& enemy)
     {
+        return biography(enemy, [](int) { return 0.0; });
+    }
+
+    /// The same, with the battle paused for so many milliseconds before any tick that `pauseBefore` picks.
+    template <class PauseBefore>
+    std::vector<std::string> biography(const Handle& enemy, PauseBefore pauseBefore)
+    {
         std::vector<std::string> moves;
         for (int i = 1; i <= 40 * ticksPerSecond && enemy; ++i) {
             const auto& actor = actorOf(*enemy);
@@ -143,9 +153,31 @@ protected:
                                         actor.pivotX(), fortressDamage()));
             if (i % 300 == 0)
                 wound(*enemy, 0.3);
+            if (const double pauseMs = pauseBefore(i); pauseMs > 0)
+                pauseFor(pauseMs);
             tick();
         }
         return moves;
+    }
+
+    /// What the fortress and the battle see of it on each tick: its state, where it is, the shots in the air, the
+    /// harm done, and whether it still lives.
+    std::vector<std::string> battle(const std::function<double(int tick)>& pauseBefore)
+    {
+        beginAnew();
+        const Handle enemy = enter();
+        std::vector<std::string> seen;
+        for (int i = 1; i <= 45 * ticksPerSecond; ++i) {
+            seen.push_back(fmt::format("{} {} {} {} {:.4f}", i, enemy ? enemy->$("main").current.text() : "gone",
+                                       enemy ? std::lround(100 * enemy->x) : 0, tagged(tags::enemy_projectile).size(),
+                                       fortressDamage()));
+            if (enemy && i % 300 == 0)
+                wound(*enemy, 0.3);
+            if (const double pauseMs = pauseBefore(i); pauseMs > 0)
+                pauseFor(pauseMs);
+            tick();
+        }
+        return seen;
     }
 };
 
@@ -186,6 +218,31 @@ TEST_P(EveryEnemy, GainsNoAttacksFromPauses)
         for (const int pauseEvery : {7, 50})
             EXPECT_LE(damageDealtIn(ticks, draw, pauseEvery), undisturbed) << draw << ", every " << pauseEvery;
     }
+}
+
+TEST_P(EveryEnemy, FightsTheSameBattleHoweverOftenAndWhereverItIsPaused)
+{
+    const auto undisturbed = battle([](int) { return 0.0; });
+    // Once just after it enters each of its states, and once in the middle of each stay.
+    std::set<int> instants;
+    std::string_view last;
+    for (std::size_t i = 0; i < undisturbed.size(); ++i) {
+        const std::string_view state = std::string_view(undisturbed[i]).substr(undisturbed[i].find(' ') + 1);
+        const std::string_view name = state.substr(0, state.find(' '));
+        if (name != last)
+            instants.insert(static_cast<int>(i) + 2);
+        last = name;
+    }
+    std::mt19937 chance(GetParam().name.size());
+    std::uniform_int_distribution<int> anyTick(1, static_cast<int>(undisturbed.size()));
+    for (int n = 0; n < 40; ++n)
+        instants.insert(anyTick(chance));
+    // Whole ticks, since the speed tweens of some fliers follow the display's clock, which a pause that ended between
+    // two frames would set off by a fraction of a frame.
+    std::uniform_int_distribution<int> anyLength(1, 90);
+    const auto paused =
+        battle([&](int tick) { return instants.contains(tick) ? anyLength(chance) * plTime::tickMs : 0.0; });
+    EXPECT_THAT(paused, testing::Pointwise(testing::Eq(), undisturbed));
 }
 
 TEST_P(EveryEnemy, LivesTheSameLifeWhenItComesBackFromItsPool)

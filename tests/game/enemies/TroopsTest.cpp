@@ -106,15 +106,18 @@ TEST_F(Troops, APauseInTheMiddleOfAnAttackNeitherRepeatsNorLosesIt)
     }
 }
 
-TEST_F(Troops, AGoblinHitJustAsAPauseComesIsNotLeftFrozenInItsShot)
+TEST_F(Troops, AGoblinHitDuringAPauseFlinchesAfterItAndShootsAgain)
 {
     LevelElement& goblin = spawn("DartGoblin_Standard", xAt(0.6));
     ASSERT_TRUE(reaches(goblin, "fireWeapon"));
     plObject::shout(msg::PauseGame);
     flinch(goblin);
-    ASSERT_TRUE(reaches(goblin, "idle"));
+    EXPECT_FALSE(reaches(goblin, "idle", 2000));
+    EXPECT_TRUE(goblin.$("hurt"));
     plObject::shout(msg::ResumeGame);
-    EXPECT_TRUE(reaches(goblin, "lowerWeapon", 2000));
+    EXPECT_TRUE(reaches(goblin, "idle", 1000));
+    // Its next decision may be two seconds off, and the aim and the shot come after it.
+    EXPECT_TRUE(reaches(goblin, "lowerWeapon", 4000));
 }
 
 TEST_F(Troops, TheGreatGorehornFinishesItsShotBeforeItTurnsToRamming)
@@ -211,7 +214,8 @@ TEST_F(Troops, AShamanWhoseTargetDiesDuringAPauseLooksForAnother)
     plObject::shout(msg::PauseGame);
     ally.release();
     plObject::shout(msg::ResumeGame);
-    EXPECT_TRUE(shaman.$("moveToTargetRange"));
+    // The spell it had begun lands on nothing, and then it looks about.
+    EXPECT_TRUE(reaches(shaman, "moveToTargetRange", 3000));
 }
 
 class Buffs : public EnemyTest {

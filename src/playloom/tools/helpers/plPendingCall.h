@@ -16,8 +16,8 @@ private:
     void perform();
 
     PL_METHOD(void, $loop_onUpdate)();
-    void onPause() override { $deactivate("loop"); }
-    void onResume() override { $activate("loop"); }
+    void onPause() override { state().pause(); }
+    void onResume() override { state().resume(); }
     void onRecycle() override;
 
     double remaining_ = 0;

@@ -4,7 +4,7 @@
 
 PL_DEFINE_CLASS(plState);
 
-void plState::activate(plObject& element, plName name)
+void plState::activate(plObject& element, plName name, bool held)
 {
     name_ = name;
     element_ = &element;
@@ -17,6 +17,7 @@ void plState::activate(plObject& element, plName name)
             lateUpdate_ = plTime::addLateUpdate({&element, method});
         if (const auto method = methods_->find(msg::onFixedUpdate))
             fixedUpdate_ = plTime::addFixedUpdate({&element, method});
+        hold(held);
     } else {
         pl::fault(element.className(), "has no state", name);
     }
@@ -26,6 +27,7 @@ void plState::activate(plObject& element, plName name)
 
 void plState::deactivate()
 {
+    current_ = false;
     leaveClocks();
     callBack(msg::onExit);
     release();
@@ -33,14 +35,21 @@ void plState::deactivate()
 
 void plState::sendRelease()
 {
+    current_ = false;
     leaveClocks();
     callBack(msg::onRelease);
     release();
 }
 
+void plState::hold(bool held)
+{
+    plTime::holdUpdate(update_, held);
+    plTime::holdLateUpdate(lateUpdate_, held);
+    plTime::holdFixedUpdate(fixedUpdate_, held);
+}
+
 void plState::leaveClocks()
 {
-    current_ = false;
     if (update_ != plTicket{})
         plTime::removeUpdate(std::exchange(update_, {}));
     if (lateUpdate_ != plTicket{})
@@ -51,6 +60,7 @@ void plState::leaveClocks()
 
 void plState::onRecycle()
 {
+    current_ = false;
     leaveClocks();
     name_ = {};
     element_ = nullptr;

@@ -12,7 +12,8 @@ public:
 private:
     friend class plStatesT;
 
-    void activate(plObject& element, plName name);
+    /// A state entered while its tool is paused is held from the start.
+    void activate(plObject& element, plName name, bool held);
     void restart() { callBack(msg::onReactivate); }
     void deactivate();
     void sendRelease();
@@ -31,6 +32,8 @@ private:
             method(*element_, arguments...);
     }
 
+    /// Keeps its places on the clocks, so that it comes back in the same order among the others.
+    void hold(bool held);
     void leaveClocks();
     void onRecycle() override;
 
