@@ -47,6 +47,8 @@ constexpr int everyEdge = left | top | right | bottom;
 constexpr Bleed bleeds[] = {
     {"Background", "", "", everyEdge, "the backdrop's tiles scroll in and out across the window"},
     {"", "loadload", "loadscreen", everyEdge, "a plain ground, made larger than the window so that no edge shows"},
+    {"LoadingOverlay", "loadload", "TZ_Loading", left | right,
+     "the curtain's night is drawn wide enough for any window, and a narrower one shows its middle"},
     {"StoryScreen", "", "", right, "the story's next pages wait beyond the right edge until they are turned to"},
     {"StoryScreen", "", "", everyEdge,
      "a page's dimmed copy is enlarged to fill a window wider than the page, top to bottom", true},
