@@ -1,4 +1,5 @@
 #include "core/data/SquadData.h"
+#include "game/player/BurdenDrake.h"
 #include "game/player/commands/FiringCommand.h"
 #include "platform/Files.h"
 #include "support/Battle.h"
@@ -51,6 +52,29 @@ double damageOfOneVolley(Battle& battle, FiringCommand& command)
     return total;
 }
 
+/// The middle of a goblin on its feet, which is where a player taps at one.
+constexpr double goblinMiddleY = Scene::groundY - 50;
+
+/// The smallest battle x from which a tap at that height is taken, wherever in its launch zone the shot starts. Past
+/// that point the weapon's own far edge, which counts where the shot comes down, refuses some shots.
+double farthestSureTap(FiringCommand& command)
+{
+    const LaunchZone& zone = command.armament().arm.launchZone;
+    const Point corner = {BurdenDrake::post.x + zone.centre.x, BurdenDrake::post.y + zone.centre.y};
+    const Point corners[] = {corner,
+                             {corner.x + zone.size.x, corner.y},
+                             {corner.x, corner.y - zone.size.y},
+                             {corner.x + zone.size.x, corner.y - zone.size.y}};
+    double x = command.weapon().maxRange();
+    for (; x < command.weapon().minRange(); ++x) {
+        const Point aim{x, goblinMiddleY};
+        if (std::ranges::all_of(
+                corners, [&](Point from) { return command.weapon().reaches(command.weapon().launchFor(from, aim)); }))
+            break;
+    }
+    return x;
+}
+
 void expectRangeAsShown(const SquadData& squad, FiringCommand& command)
 {
     const SquadData::Range shown = squad.range();
@@ -59,7 +83,15 @@ void expectRangeAsShown(const SquadData& squad, FiringCommand& command)
             EXPECT_THAT(zone(command.weapon()).x, testing::AllOf(testing::Ge(shown.far), testing::Le(shown.near)));
     } else if (std::ranges::count(unboundByTheirWindow, command.armament().name) == 0) {
         EXPECT_EQ(shown.near, command.weapon().minRange());
-        EXPECT_EQ(shown.far, command.weapon().maxRange());
+        // Where the player aims, the far flag stands where taps at a goblin start to be taken.
+        const bool aimedByTap = command.armament().aiming.kind == Aiming::Kind::byTap;
+        const double far = command.weapon().maxRange();
+        const double firstTaken = aimedByTap && command.armament().arm.testsRange ? farthestSureTap(command) : far;
+        // Beyond the left edge of the screen, where the flag cannot go, it does not matter.
+        if (firstTaken > std::max(0.0, far))
+            EXPECT_THAT(shown.far, testing::AllOf(testing::Ge(firstTaken), testing::Lt(firstTaken + 10)));
+        else
+            EXPECT_EQ(shown.far, far);
     }
 }
 

@@ -197,6 +197,32 @@ TEST_P(FirstBattle, TheFirstGoblinAndTheFirstTipEachHaveACard)
     }
 }
 
+TEST_P(FirstBattle, TheLootReadsTheSameInBattleAndOnTheSheet)
+{
+    skipTutorial();
+    std::vector<std::string> lastInBattle;
+    int loot = 0;
+    player().playUntil(
+        [&] {
+            if (game->timesShouted("GameWin") > 0)
+                return true;
+            lastInBattle = texts();
+            loot = Player::current()->gameWinLoot();
+            return false;
+        },
+        "GameWin");
+    const std::string figure = NumberUtils::formatNumber(loot);
+    EXPECT_THAT(lastInBattle, Contains(figure)) << "the counter at the top";
+    EXPECT_THAT(lastInBattle, Contains(StartsWith(figure + "/"))) << "the loot goal";
+
+    player().reach("Victory");
+    const std::vector<std::string> sheet = texts();
+    EXPECT_THAT(sheet, Contains(StartsWith(figure + " of "))) << "the loot medal";
+    const auto lootRow = std::ranges::find(sheet, "Loot");
+    ASSERT_NE(lootRow, sheet.end());
+    EXPECT_EQ(*std::next(lootRow), figure);
+}
+
 TEST_P(FirstBattle, NoTapOnANewsTabReachesTheField)
 {
     skipTutorial();
