@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace bake {
 namespace {
@@ -85,14 +86,18 @@ TEST(GameContent, EverySquadsIconIsItsOwnAtTheSizeOfTheBattleTray)
     ASSERT_EQ(int(icons.size()), squadCount);
 
     double closest = 255;
+    std::string closestPair;
     for (std::size_t i = 0; i < icons.size(); ++i) {
         for (std::size_t j = i + 1; j < icons.size(); ++j) {
+            const std::string pair = icons[i].first + " and " + icons[j].first;
             const double difference = meanDifference(icons[i].second, icons[j].second);
-            closest = std::min(closest, difference);
-            EXPECT_GE(difference, leastDifference) << icons[i].first << " and " << icons[j].first;
+            if (difference < closest)
+                std::tie(closest, closestPair) = std::tuple(difference, pair);
+            EXPECT_GE(difference, leastDifference) << pair;
         }
     }
     RecordProperty("closestTenths", int(closest * 10));
+    RecordProperty("closestPair", closestPair);
 }
 
 } // namespace

@@ -27,7 +27,16 @@ struct Shape {
 };
 
 /// Every window shape that the game is laid out for, one row each.
-constexpr Shape shapes[] = {{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+constexpr Shape shapes[] = {{1024, 768},
+                            {1280, 800},
+                            {1366, 768},
+                            {1920, 1080},
+                            // Wider than 16:9, and narrower than 4:3.
+                            {2400, 1080},
+                            {2560, 1080},
+                            {3440, 1440},
+                            {1080, 1920},
+                            {1200, 1200}};
 
 enum Edge { left = 1, top = 2, right = 4, bottom = 8 };
 
@@ -39,7 +48,8 @@ struct Bleed {
     std::string_view frame;
     int edges;
     std::string_view reason;
-    bool onlyWhereItSpansTheWindowsHeight = false;
+    /// Only the nodes whose names begin so, when given.
+    std::string_view node = {};
 };
 
 constexpr int everyEdge = left | top | right | bottom;
@@ -47,11 +57,12 @@ constexpr int everyEdge = left | top | right | bottom;
 constexpr Bleed bleeds[] = {
     {"Background", "", "", everyEdge, "the backdrop's tiles scroll in and out across the window"},
     {"", "loadload", "loadscreen", everyEdge, "a plain ground, made larger than the window so that no edge shows"},
-    {"LoadingOverlay", "loadload", "TZ_Loading", left | right,
-     "the curtain's night is drawn wide enough for any window, and a narrower one shows its middle"},
+    {"", "loadload", "TZ_Loading", left | right,
+     "the curtain's night is as wide as the widest window and melts into the plain ground at its sides"},
     {"StoryScreen", "", "", right, "the story's next pages wait beyond the right edge until they are turned to"},
     {"StoryScreen", "", "", everyEdge,
-     "a page's dimmed copy is enlarged to fill a window wider than the page, top to bottom", true},
+     "a page's dimmed copy, enlarged to fill a window wider than 16:9 or narrower than 4:3, loses its edges",
+     "surround_"},
     {"ProfileSelect", "profile01", "background_profileselect", top | bottom,
      "a backdrop fitted to the width loses its top and bottom on windows wider than 4:3"},
     {"LevelDescription", "", "", right, "the level's drawer waits beyond the right edge with only its tab showing"},
@@ -76,6 +87,7 @@ struct Piece {
     plName layer;
     std::string owner;
     const platform::TextureFrame* frame = nullptr; ///< Of a picture.
+    std::string node = {};
 };
 
 constexpr double roundingPx = 1;
@@ -178,7 +190,8 @@ std::vector<Piece> pieces()
                 continue;
             if (const auto drawn = node.image().drawnArea())
                 found.push_back({fmt::format("picture {}.{}", ownerOf(node), node.nid().text()),
-                                 inWindow(node.image(), *drawn), *layerName, ownerOf(node), &node.image().frame()});
+                                 inWindow(node.image(), *drawn), *layerName, ownerOf(node), &node.image().frame(),
+                                 std::string(node.nid().text())});
         }
     }
     for (plObject* object : plFactory::lookupType(lmGpuTextNode::Class)) {
@@ -200,14 +213,13 @@ bool isWorld(plName layerName)
            layerName == layer::collectables || layerName == layer::healthBars;
 }
 
-/// The edges that the piece may cross in a window of that height.
-int mayBleed(const Piece& piece, double height)
+/// The edges that the piece may cross.
+int mayBleed(const Piece& piece)
 {
-    const bool spans = piece.area.y <= 0 && piece.area.bottom() >= height;
     int edges = isWorld(piece.layer) ? left | right : 0;
     for (const Bleed& bleed : bleeds) {
         if ((!bleed.owner.empty() && piece.owner != bleed.owner) || (!bleed.atlas.empty() && !piece.frame) ||
-            (bleed.onlyWhereItSpansTheWindowsHeight && !spans))
+            (!bleed.node.empty() && !piece.node.starts_with(bleed.node)))
             continue;
         const auto* atlas = bleed.atlas.empty() ? nullptr : lmGpuTextureLibrary::getTextureAtlas(bleed.atlas);
         const auto* frame = atlas ? atlas->find(bleed.frame) : nullptr;
@@ -274,15 +286,14 @@ protected:
         const double width = shape().width;
         const double height = shape().height;
         for (const drive::Control& control : game->controls())
-            for (const std::string& edge :
-                 overhangs(control.area, width, height, mayBleed({.owner = control.owner}, height)))
+            for (const std::string& edge : overhangs(control.area, width, height, mayBleed({.owner = control.owner})))
                 fail(stop, fmt::format("control {}.{} leaves {}", control.owner, control.name, edge));
         // While the curtain is down, only what is on it shows.
         const bool curtain = plGlobalsT::isTrue(key::loadingScreen);
         for (const Piece& piece : pieces()) {
             if (curtain && piece.layer != layer::loading)
                 continue;
-            for (const std::string& edge : overhangs(piece.area, width, height, mayBleed(piece, height)))
+            for (const std::string& edge : overhangs(piece.area, width, height, mayBleed(piece)))
                 fail(stop, fmt::format("{} leaves {}", piece.name, edge));
         }
         shoot(stop);

@@ -1,5 +1,7 @@
 #include "core/flow/StoryScreen.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 PL_DEFINE_CLASS(StoryScreen);
@@ -48,10 +50,12 @@ void StoryScreen::buildPages()
     for (Page& page : pages_) {
         page.sheet = &scene().createGpuTransformNode({}).attach(*story_);
         const std::string_view atlas = page.content.text("atlas");
-        if ((page.surround = pictureIfLoaded(atlas, page.content.text()))) {
+        if (auto* art = pictureIfLoaded(atlas, page.content.text())) {
+            const auto name = plName::intern(fmt::format("surround_{}", &page - pages_.data()));
+            page.surround = &scene().createGpuSpriteNode(name).usingTextureFromLibraryAtlas(atlas, page.content.text());
             page.surround->smooth().center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
             page.surround->image().color = dimmed;
-            picture(atlas, page.content.text()).center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
+            art->center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
         }
         for (lmGpuSceneNode** gap : {&page.leftGap, &page.rightGap}) {
             *gap = &picture("loadload", "loadscreen").smooth(false).attach(*page.sheet);

@@ -11,7 +11,7 @@ class Pin : public plObject {
 public:
     void setup(Widget::Side side)
     {
-        widthShare_ = side == Widget::Side::middle ? 0.5 : 1;
+        side_ = side;
         listen();
         onSceneResize();
     }
@@ -20,11 +20,21 @@ private:
     PL_METHOD(void, onSceneResize)()
     {
         auto& node = static_cast<lmSceneNode&>(*creator());
-        const double sideX = Scene::visibleWidth() * widthShare_;
+        const double sideX = this->sideX();
         node.setX(node.x() + sideX - std::exchange(sideX_, sideX));
     }
 
-    double widthShare_ = 0;
+    double sideX() const
+    {
+        using enum Widget::Side;
+        if (side_ == fieldMiddle) {
+            const platform::Rect window = Scene::windowArea(layer::hs_gui);
+            return std::max(window.x + window.width / 2 - Scene::SCENE_WIDTH / 2, 0.0);
+        }
+        return Scene::visibleWidth() * (side_ == middle ? 0.5 : 1);
+    }
+
+    Widget::Side side_ = Widget::Side::middle;
     double sideX_ = 0;
 };
 

@@ -31,8 +31,10 @@ public:
         double height = 0;
     };
 
-    /// What an x on a height-fit layer is measured from, since their visible width follows the window's shape.
-    enum class Side { middle, right };
+    /// What an x is measured from, since the visible width follows the window's shape: the middle or the right edge
+    /// of a height-fit layer, or how far right of the design space's middle the window's middle lies on a width-fit
+    /// layer, which it does only where the window is wider than 16:9.
+    enum class Side { middle, right, fieldMiddle };
 
     /// One of the pictures that a node switches between, with `gotoAndStop(name)`.
     struct Look {

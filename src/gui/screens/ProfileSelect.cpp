@@ -42,7 +42,9 @@ void ProfileSelect::build()
 {
     shout(msg::SelectProfile, noSlot);
 
-    picture("profile01", "background_profileselect").attach(layer::hs_gui_back);
+    // In the middle of a window wider than 16:9, as the panel is, so that its fortress and goblins stay clear of it;
+    // the landscape fills the rest.
+    pin(picture("profile01", "background_profileselect").attach(layer::hs_gui_back), Side::fieldMiddle);
     behindPanel_ = pane(Side::middle, panelCentre).attach(layer::gui, layer::input);
     panel_ = pane(Side::middle, panelCentre).attach(layer::gui, layer::input);
     picture("profile02", "pannel_profile").center().attach(*panel_.art);

@@ -2,6 +2,7 @@
 
 #include "core/tutorial/TutorialPop.h"
 #include "game/player/Squad.h"
+#include "game/utils/NumberUtils.h"
 #include "gui/game/PopupText.h"
 #include "gui/warRoom/WarRoomCreature.h"
 
@@ -152,10 +153,14 @@ TEST_P(WarRoomShop, ALightPurseGetsOneBubbleAndChangesNothing)
 
 TEST_P(WarRoomShop, TheRecruitButtonGoesWithTheLastUnit)
 {
-    profile().giveLoot(29 + 1915 + 1234);
+    // The archers come with two units; the third and the fourth are for sale.
+    const SquadData archers = SquadData::find(0);
+    const int third = archers.unitCost(2).amount;
+    const int fourth = archers.unitCost(3).amount;
+    profile().giveLoot(third + fourth + 1234);
     enter();
     press("purchaseNodeTouch");
-    EXPECT_THAT(texts(), Contains("1,915"));
+    EXPECT_THAT(texts(), Contains(NumberUtils::formatNumber(fourth)));
     press("purchaseNodeTouch");
     EXPECT_THAT(texts(), testing::AllOf(Contains("1,234"), Not(Contains("Recruit"))));
     EXPECT_THAT(controls(), Not(Contains("purchaseNodeTouch")));
