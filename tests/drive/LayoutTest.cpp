@@ -362,6 +362,16 @@ protected:
 
     void settle(double ms = 1500) { game->wait(ms); }
 
+    /// Opens the help of the screen, looks at it and taps it away: a tap anywhere closes it.
+    void lookAtTheHelp(std::string_view stop)
+    {
+        press("infot");
+        settle();
+        look(stop);
+        game->tap({shape().width / 2.0, shape().height / 2.0});
+        settle();
+    }
+
     static constexpr int veteranRow = drive::Veteran::slot - 1;
     static constexpr int levelsWonBefore = 8;
     static constexpr std::uint64_t seed = 3;
@@ -413,6 +423,12 @@ TEST_P(Layout, EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
         settle();
         look(fmt::format("war room squads {}", filter));
     }
+    lookAtTheHelp("war room squads help");
+    press("infoT");
+    settle();
+    look("level drawer");
+    press("infoT");
+    settle();
     press("castleTouch");
     for (const char* filter : {"", "smallTouch", "mediumTouch", "largeTouch"}) {
         if (*filter)
@@ -420,6 +436,7 @@ TEST_P(Layout, EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
         settle();
         look(fmt::format("war room fortresses {}", filter));
     }
+    lookAtTheHelp("war room fortresses help");
     for (const CastleData& castle : CastleData::all()) {
         pl::shout(msg::SetCastle, castle.id());
         settle(100);
@@ -454,6 +471,7 @@ TEST_P(Layout, EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
     look("pause");
     press("resumeTouch");
     settle();
+    lookAtTheHelp("battle help");
 
     pl::shout(msg::GameWin);
     awaitScreen("Victory");
