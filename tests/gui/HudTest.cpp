@@ -144,6 +144,34 @@ TEST_F(Hud, TapsAndRangeMarkersFollowAResizedWindow)
     EXPECT_NEAR(markers[1]->x(), 266.7, 0.1);
 }
 
+TEST_F(Hud, TapsAndRangeMarkersMeetTheFieldAsDrawnBeyond16By9AndBelow4By3)
+{
+    startBattle({.width = 1024, .height = 768});
+    const auto& taps = pl::create<TapListener>().taps;
+    pl::shout(msg::ShowRangeMarkers, 1300, 200);
+    const struct {
+        int width, height;
+        Point middle;
+        double farMarker, nearMarker;
+    } windows[] = {
+        // The field as at 16:9 from the left, the interface across the window.
+        {2400, 1080, {960, 410.4}, 1733.3, 266.7},
+        // The field and the interface as at 4:3, in the middle.
+        {1080, 1920, {540, 960}, 1300, 200},
+    };
+    for (const auto& window : windows) {
+        game->resize(window.width, window.height);
+        game->wait(500);
+        game->tap(window.middle);
+        ASSERT_FALSE(taps.empty());
+        EXPECT_NEAR(taps.back().first, 1024, 0.1) << window.width;
+        EXPECT_NEAR(taps.back().second, 768, 0.1) << window.width;
+        const auto markers = nodesOf(widget<HUDRangeMarkers>());
+        EXPECT_NEAR(markers[0]->x(), window.farMarker, 0.1) << window.width;
+        EXPECT_NEAR(markers[1]->x(), window.nearMarker, 0.1) << window.width;
+    }
+}
+
 TEST_F(Hud, RangeMarkersKeepTheAnswerToTheLatestTapForHalfASecond)
 {
     startBattle();

@@ -1,5 +1,7 @@
 #include "gui/warRoom/WarRoomTest.h"
 
+#include <fmt/format.h>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -54,6 +56,23 @@ TEST_P(WarRoomDrag, EachDropHasItsOutcome)
         std::erase(sounds, "It_tap");
         EXPECT_EQ(sounds.empty() ? "" : sounds.front(), sound) << what;
         EXPECT_EQ(ghosts(), 0u) << what;
+    }
+}
+
+TEST_P(WarRoomDrag, ADropLandsWhereTheSocketIsDrawnInAWindowOfAnyShape)
+{
+    constexpr int none = noSquad;
+    for (const auto& [width, height] :
+         {std::pair{1920, 1080}, {2400, 1080}, {3440, 1440}, {1080, 1920}, {1200, 1200}, {1024, 768}}) {
+        game->resize(width, height);
+        game->wait(100);
+        const std::string shape = fmt::format("{}x{}", width, height);
+        drag(card(spears), socket(2, 80));
+        EXPECT_THAT(aboard(), ElementsAre(archers, guard, none)) << "just too far at " << shape;
+        drag(card(spears), socket(2, 79));
+        EXPECT_THAT(aboard(), ElementsAre(archers, guard, spears)) << "just near enough at " << shape;
+        drag(socket(2), {1500, 600});
+        EXPECT_THAT(aboard(), ElementsAre(archers, guard, none)) << "overboard at " << shape;
     }
 }
 
