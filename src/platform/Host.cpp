@@ -62,12 +62,12 @@ void Host::setActive(bool active)
         loop_.dispatch([&] { (active ? activated : deactivated).emit(); });
 }
 
-void Host::draw(Renderer& renderer)
+bool Host::draw(Renderer& renderer)
 {
     renderer.beginFrame();
     gpuStage_.draw(renderer, {.matrix = gpuStage_.projection()});
     stage_.draw(renderer, {});
-    renderer.endFrame();
+    return renderer.endFrame();
 }
 
 void warn(const std::string& line)

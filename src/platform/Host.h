@@ -86,7 +86,8 @@ protected:
 
     explicit Host(Setup setup);
 
-    void draw(Renderer& renderer);
+    /// Answers whether the renderer drew anything.
+    bool draw(Renderer& renderer);
 
 private:
     EventLoop loop_;

@@ -86,8 +86,10 @@ void WindowHost::run()
         const bool resting = !inFront && loop().now() - lastDisturbedMs_ > backgroundDrawingMs;
         if (std::exchange(frameDue, false) && !resting) {
             window_->showHandCursor(input().wantsHandCursor());
-            draw(window_->renderer());
-            window_->present();
+            if (draw(window_->renderer())) {
+                window_->present();
+                ++framesShown_;
+            }
         }
         awaitDevices(resting ? restingSleepMs : 0);
     }

@@ -27,6 +27,9 @@ public:
     void run();
     void stop() { running_ = false; }
 
+    /// Frames drawn and shown so far; one that would look just like the last is neither.
+    std::size_t framesShown() const { return framesShown_; }
+
     /// Takes the bytes of a PNG file; anything else leaves the icon as it is.
     void setIcon(std::string_view png);
 
@@ -46,6 +49,7 @@ private:
     bool running_ = false;
     /// When the last event came from a device, the window manager or a finished load.
     double lastDisturbedMs_ = 0;
+    std::size_t framesShown_ = 0;
 };
 
 } // namespace platform

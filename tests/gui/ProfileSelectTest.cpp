@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
@@ -58,12 +59,46 @@ TEST_P(SlotRows, ADamagedSlotIsOfferedAsNewAndHarmsNoOther)
     const std::string neighbour = *platform::readPath(saves / store("profile2"));
     saves.write(store("profile1"), R"({"purse": {"go)");
     boot(device());
+    press("saveNotice");
     EXPECT_THAT(texts(), ElementsAre("new profile", "Profile B", "75", "0", "new profile"));
     press("profile0");
     EXPECT_TRUE(game->until("ProfileSetup", 0));
 
     EXPECT_EQ(*platform::readPath(saves / (store("profile1") + ".unreadable")), R"({"purse": {"go)");
     EXPECT_EQ(*platform::readPath(saves / store("profile2")), neighbour);
+}
+
+TEST_P(SlotRows, SavesThatCannotBeKeptAreToldOnceOnTheScreenAndATapPutsTheNoticeAway)
+{
+    const auto notice = Contains("Your progress cannot be kept");
+    {
+        const FullDisk full;
+        boot(device());
+        EXPECT_THAT(texts(), notice);
+        press("profile1");
+        EXPECT_TRUE(game->until("ProfileLoaded", 0)) << "the screen under the notice still takes taps";
+    }
+    awaitScreen("MapRoom");
+    EXPECT_THAT(texts(), notice) << "it stays until it is tapped";
+    press("saveNotice");
+    EXPECT_THAT(texts(), Not(notice));
+
+    {
+        const FullDisk full;
+        Profile::current()->giveLoot(1);
+        press("prev");
+        awaitScreen("ProfileSelect");
+    }
+    EXPECT_THAT(texts(), Not(notice)) << "once is enough";
+}
+
+TEST_P(SlotRows, ASaveThatWasPutAsideIsToldOnTheFirstScreen)
+{
+    saves.write(store("profile1"), R"({"purse": {"go)");
+    boot(device());
+    EXPECT_THAT(texts(), Contains("A damaged save was put aside"));
+    press("saveNotice");
+    EXPECT_THAT(controls(), Not(Contains("saveNotice")));
 }
 
 TEST_P(SlotRows, ThePanelAndTheBarKeepTheirPlacesWhenTheWindowChangesShape)

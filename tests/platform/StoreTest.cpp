@@ -1,14 +1,12 @@
 #include "platform/Files.h"
 #include "platform/HeadlessHost.h"
 #include "platform/TemporaryFolder.h"
+#include "support/FullDisk.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace platform {
@@ -16,24 +14,6 @@ namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
-
-/// Files may grow no more than a few bytes while it lasts, as on a full disk, whoever the tests run as.
-struct FullDisk {
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = before;
-        tiny.rlim_cur = 4;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    rlimit before{};
-};
 
 /// What the program prints on standard error while it lasts. A pipe, since on a full disk no file can hold it.
 struct StandardError {

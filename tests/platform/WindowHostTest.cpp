@@ -1,6 +1,7 @@
 #include "platform/WindowHost.h"
 #include "platform/Files.h"
 #include "platform/TemporaryFolder.h"
+#include "platform/display/Shape.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -40,6 +41,32 @@ TEST(WindowHost, ServesDevicesLoadsAndFramesWithoutASoundDeviceUntilItIsClosed)
 
     EXPECT_THAT(seen, UnorderedElementsAre("7", "192", "loaded"));
     EXPECT_TRUE(std::filesystem::is_directory(home / "studio/game"));
+}
+
+TEST(WindowHost, ShowsAFrameOnlyWhenSomethingOnItChanged)
+{
+    const TemporaryFolder home;
+    SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
+    WindowHost host({.organisation = "studio", .application = "game", .width = 64, .height = 48});
+    Shape& box = host.stage().createChild<Shape>();
+    box.addRect({0, 0, 10, 10}, {.color = 0x336699});
+
+    int frames = 0;
+    std::vector<std::size_t> shownBy;
+    const Subscription hook = host.enterFrame.connect([&] {
+        shownBy.push_back(host.framesShown());
+        if (++frames == 10)
+            box.x = 5;
+        if (SDL_Event quit{SDL_QUIT}; frames == 20 || now() > 20000)
+            SDL_PushEvent(&quit);
+    });
+    host.run();
+
+    ASSERT_THAT(shownBy, SizeIs(20));
+    EXPECT_EQ(shownBy[9], 1u) << "a still screen is drawn once";
+    EXPECT_EQ(shownBy.back(), 2u) << "and once more when it changes";
 }
 
 } // namespace

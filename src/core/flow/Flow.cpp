@@ -2,6 +2,7 @@
 
 #include "assets/AssetsLoading.h"
 #include "core/flow/LoadingOverlay.h"
+#include "core/flow/SaveNotice.h"
 #include "core/flow/ScreenId.h"
 #include "core/sound/AppMusicPlayer.h"
 #include "playloom/pl.h"
@@ -55,6 +56,7 @@ void Flow::onCreate()
     AssetsLoading::link();
     gob<LoadingOverlay>("loadingScreen");
     gob<AppMusicPlayer>("music");
+    gob<SaveNotice>("saveNotice");
     showScreen(Splash);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -69,13 +70,27 @@ bool touches(const Rect& screen, const std::array<Point, 4>& corners)
 /// Quads that follow each other and are drawn alike.
 struct Renderer::Batch {
     SDL_Texture* texture = nullptr;
+    std::uint64_t uploadNumber = 0;
     BlendMode blend = BlendMode::normal;
     Smoothing smoothing = Smoothing::none;
     std::vector<SDL_Vertex> vertices;
+
+    bool operator==(const Batch& other) const
+    {
+        return texture == other.texture && uploadNumber == other.uploadNumber && blend == other.blend &&
+               smoothing == other.smoothing && vertices.size() == other.vertices.size() &&
+               std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+    }
+};
+
+/// The batches of one frame, in order.
+struct Renderer::Frame {
+    std::vector<Batch> batches;
 };
 
 Renderer::Renderer(SDL_Renderer& sdl)
     : sdl_(sdl), premultiplied_(blendsPremultiplied(sdl)), batch_(std::make_unique<Batch>()),
+      frame_(std::make_unique<Frame>()), shown_(std::make_unique<Frame>()),
       white_(Texture::create(Bitmap(Pixels(1, 1, {255, 255, 255, 255}))))
 {
 }
@@ -88,13 +103,22 @@ void Renderer::beginFrame()
     SDL_Rect viewport;
     SDL_RenderGetViewport(&sdl_, &viewport);
     screen_ = {0, 0, double(viewport.w), double(viewport.h)};
-    SDL_SetRenderDrawColor(&sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(&sdl_);
+    frame_->batches.clear();
 }
 
-void Renderer::endFrame()
+bool Renderer::endFrame()
 {
     flush();
+    if (onlyChanges_ && hasShown_ && frame_->batches == shown_->batches)
+        return false;
+    SDL_SetRenderDrawColor(&sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(&sdl_);
+    for (Batch& batch : frame_->batches)
+        submit(batch);
+    std::swap(frame_, shown_);
+    frame_->batches.clear();
+    hasShown_ = true;
+    return true;
 }
 
 void Renderer::drawQuad(Texture& texture, const Rect& region, const Rect& area, const DrawState& state, Color tint,
@@ -111,6 +135,7 @@ void Renderer::drawQuad(Texture& texture, const Rect& region, const Rect& area, 
     if (uploaded != batch.texture || state.blend != batch.blend || smoothing != batch.smoothing) {
         flush();
         batch.texture = uploaded;
+        batch.uploadNumber = texture.uploadNumber_;
         batch.blend = state.blend;
         batch.smoothing = smoothing;
     }
@@ -157,6 +182,7 @@ SDL_Texture* Renderer::upload(Texture& texture)
     }
     SDL_UpdateTexture(uploaded.get(), nullptr, (*pixels)->data.data(), texture.pixelWidth() * int(sizeof(Rgba)));
     texture.uploaded_ = uploaded;
+    texture.uploadNumber_ = ++uploadCount_;
     uploads_.push_back({texture.weak_from_this(), uploaded});
     return uploaded.get();
 }
@@ -166,7 +192,12 @@ void Renderer::flush()
     Batch& batch = *batch_;
     if (batch.vertices.empty())
         return;
+    frame_->batches.push_back(batch);
+    batch.vertices.clear();
+}
 
+void Renderer::submit(Batch& batch)
+{
     const SDL_ScaleMode wanted = batch.smoothing == Smoothing::bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current = wanted;
     SDL_GetTextureScaleMode(batch.texture, &current);
@@ -179,7 +210,6 @@ void Renderer::flush()
                             premultiplied_ ? premultipliedBlend(batch.blend) : straightBlend(batch.blend));
     SDL_RenderGeometry(&sdl_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()), nullptr,
                        0);
-    batch.vertices.clear();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Geometry.h"
 #include "platform/display/Bitmap.h"
 
@@ -30,6 +32,7 @@ private:
     Bitmap bitmap_;
     double scale_;
     std::weak_ptr<SDL_Texture> uploaded_;
+    std::uint64_t uploadNumber_ = 0; ///< tells a new upload from an old one that SDL gave the same address
     bool broken_ = false;
 };
 

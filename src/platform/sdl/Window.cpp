@@ -93,6 +93,7 @@ Window::Window(const std::string& title, int width, int height)
     : window_(openWindow(title, width, height)), sdl_(openRenderer(window_.get())), renderer_(*sdl_),
       handCursor_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)), touchScreen_(hasTouchScreen())
 {
+    renderer_.drawOnlyChanges(true);
     // The game listens to one kind of pointer. Some systems reveal a touch screen only when it is first touched, too
     // late to choose it, so there a finger works the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, touchScreen_ ? "0" : "1");
@@ -137,11 +138,16 @@ void Window::forward(const SDL_Event& event, Host& host)
 {
     switch (event.type) {
     case SDL_WINDOWEVENT:
+        // Uncovered, moved, resized or shown again: what the window showed may be gone.
+        renderer_.forgetShownFrame();
         return forwardWindowEvent(event.window, host);
+    case SDL_RENDER_TARGETS_RESET:
+        return renderer_.forgetShownFrame();
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERFOREGROUND:
         return host.setActive(event.type == SDL_APP_DIDENTERFOREGROUND);
     case SDL_RENDER_DEVICE_RESET:
+        renderer_.forgetShownFrame();
         return renderer_.deviceLost();
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:

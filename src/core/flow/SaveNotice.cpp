@@ -1,0 +1,79 @@
+#include "core/flow/SaveNotice.h"
+
+#include "platform/Host.h"
+
+PL_DEFINE_CLASS(SaveNotice);
+
+namespace {
+
+using platform::StoreTrouble;
+
+struct Wording {
+    StoreTrouble trouble;
+    std::string_view frame;
+    std::string_view title;
+    std::string_view body;
+};
+
+constexpr Wording wordings[] = {
+    {StoreTrouble::notKept, "SaveNotice_notKept", "Your progress cannot be kept",
+     "The game could not write its saves, so what you do from now on will be gone when it starts again. Make room on "
+     "the disk, or let the game write to its save folder."},
+    {StoreTrouble::setAside, "SaveNotice_setAside", "A damaged save was put aside",
+     "It could not be read, so it was moved aside untouched, and its slot starts afresh. Your other saves are as "
+     "they were."},
+};
+
+/// Below the top edge, clear of the navigation bar's readouts.
+constexpr Widget::Point boardCentre{0, 150};
+constexpr Widget::Size boardSize{1100, 230};
+// From the board's centre, on its parchment.
+constexpr Widget::Rect titleBox{-300, -84, 800, 56};
+constexpr Widget::Rect bodyBox{-300, -30, 800, 100};
+constexpr Widget::Rect hintBox{300, 52, 200, 30};
+
+constexpr auto titleLettering = Lettering(40, ink::card).bold().storybook().left().top().shrinking();
+constexpr auto bodyLettering = Lettering(25, ink::card).left().top().shrinking();
+constexpr auto hintLettering = Lettering(20, ink::card).italic().right().top();
+
+constexpr double openSeconds = 0.3;
+/// Loaded with the first screens' art and kept; the splash comes up before it.
+constexpr std::string_view atlas = "Popup";
+
+} // namespace
+
+void SaveNotice::onLoadScreenDone()
+{
+    if (!lmGpuTextureLibrary::isLoaded(atlas))
+        return;
+    for (const Wording& wording : wordings)
+        if (platform::Host::current().hadStoreTrouble(wording.trouble) && told_.insert(wording.trouble).second)
+            waiting_.push_back(wording.trouble);
+    if (!board_.art)
+        showNext();
+}
+
+void SaveNotice::interaction(const plInputBinding&, const plInputEvent&)
+{
+    playTapSound();
+    board_.release();
+    board_ = {};
+    showNext();
+}
+
+void SaveNotice::showNext()
+{
+    if (waiting_.empty())
+        return;
+    const StoreTrouble trouble = waiting_.front();
+    waiting_.pop_front();
+    const Wording& wording = *std::ranges::find(wordings, trouble, &Wording::trouble);
+
+    board_ = pane(Side::middle, boardCentre).attach(layer::gui_popup, layer::input_pop);
+    picture(atlas, wording.frame).center().attach(*board_.art);
+    text(wording.title, titleBox, titleLettering).attach(*board_.art);
+    text(wording.body, bodyBox, bodyLettering).attach(*board_.art);
+    text("Tap to close", hintBox, hintLettering).attach(*board_.art);
+    button("saveNotice", boardSize).center().attach(board_);
+    tween().add(*board_.art, "in").scale(0.8, 1, openSeconds, ease::backOut);
+}

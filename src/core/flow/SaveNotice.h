@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ui/Widget.h"
+#include "platform/Store.h"
+
+#include <deque>
+#include <set>
+
+/// Tells the player when the saves let them down: that progress cannot be kept, or that a damaged save was put aside.
+/// Each kind is told once, on the first screen to come up after it happened. The game goes on under it, and a tap on
+/// it puts it away.
+class SaveNotice : public Widget {
+    PL_DECLARE_CLASS(SaveNotice, Widget);
+
+private:
+    void onCreate() override { listen(); }
+    PL_METHOD(void, onLoadScreenDone)();
+    void interaction(const plInputBinding& binding, const plInputEvent& event) override;
+
+    void showNext();
+
+    std::set<platform::StoreTrouble> told_;
+    std::deque<platform::StoreTrouble> waiting_;
+    Control board_;
+};
