@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "lumaform/Messages.h"
+#include "platform/Geometry.h"
 
 /// The names of the layers, each group from front to back. The battlefield and the layers whose names begin with
 /// "hs_" are scaled to fit the screen's width, the others to fit its height.

@@ -1,4 +1,5 @@
 // Compiles as it stands. With MISTAKE set to a number, it makes that one mistake and must not compile.
+#include "core/profile/SaveKeys.h"
 #include "playloom/plElement.h"
 
 namespace msg {
@@ -43,3 +44,17 @@ class Drake : public plElement {
 #endif
     }
 };
+
+// A slot's store is read and written through the keys that declare its layout.
+inline void rememberTheTips(const plRecord& slot)
+{
+#if MISTAKE == 10
+    slot[saved::settings].set(saved::skipTip, false);
+#elif MISTAKE == 11
+    slot[saved::settings].set(saved::skipTips, "no");
+#elif MISTAKE == 12
+    slot[saved::setings].set(saved::skipTips, false);
+#else
+    slot[saved::settings].set(saved::skipTips, false);
+#endif
+}

@@ -25,22 +25,22 @@ void Profile::setup(int slot)
     load(slot);
     data().clear(slotStoreName(slot));
 
-    const plRecord header = blob()["profile"];
-    header.set("id", "profile_" + pl::toText(slot));
-    header.set("version", saveVersion);
-    header.set("setup", true);
+    const plRecord header = blob()[saved::profile];
+    header.set(saved::id, "profile_" + pl::toText(slot));
+    header.set(saved::version, saveVersion);
+    header.set(saved::setup, true);
 
     selectLevel(firstMap, firstLevel);
-    // Any other fortress will do here: the first must not count as equipped already.
-    settings().set("currentCastleID", "1");
-    for (const auto flag : {"skipBestiarys", "skipTips", "skipTutorial", "skipWarroomWarning"})
+    // Any other fortress will do here: the first must not count as equipped already. It is stored as a text.
+    settings().set(saved::currentCastleID.name, "1");
+    for (const auto flag : {saved::skipBestiarys, saved::skipTips, saved::skipTutorial, saved::skipWarroomWarning})
         settings().set(flag, false);
-    for (const auto mute : {"soundFX", "music"})
-        settings().set(mute, profilesBlob()["appSettings"].isTrue(mute));
+    for (const auto mute : {saved::soundFX, saved::music})
+        settings().set(mute, profilesBlob()[saved::appSettings].isTrue(mute));
 
-    blob()["purse"].set("gold", 0);
-    for (const auto counter : {"lootBadges", "killsBadges", "timeBadges", "bonusBadges"})
-        blob()["progress"].set(counter, 0);
+    blob()[saved::purse].set(saved::gold, 0);
+    for (const auto counter : {saved::lootBadges, saved::killsBadges, saved::timeBadges, saved::bonusBadges})
+        blob()[saved::progress].set(counter, 0);
 
     purchaseSquad(archers, forFree);
     purchaseSquadUnit(archers, forFree);
@@ -56,7 +56,7 @@ void Profile::setup(int slot)
 
 void Profile::finalizeProfile()
 {
-    profilesBlob()["profiles"].set(pl::toText(slot_), true);
+    profilesBlob()[saved::profiles].set(pl::toText(slot_), true);
     saveProfilesBlob();
 }
 
@@ -74,7 +74,7 @@ void Profile::seeBeast(std::string_view enemyClass)
 {
     if (beastSeen(enemyClass))
         return;
-    blob()["info"]["bestiaryBlob"].set(enemyClass, true);
+    blob()[saved::info][saved::bestiaryBlob].set(enemyClass, true);
     if (!skipBestiarys())
         shout(msg::AddBeastiaryPop, enemyClass);
 }
@@ -89,23 +89,23 @@ void Profile::save()
     data().save(slotStoreName(slot_));
 }
 
-void Profile::saveSetting(std::string_view name, bool value)
+void Profile::saveSetting(plField<bool> setting, bool value)
 {
-    settings().set(name, value);
+    settings().set(setting, value);
     save();
 }
 
-bool Profile::muteSetting(std::string_view name)
+bool Profile::muteSetting(plField<bool> setting)
 {
-    if (!settings().flag(name).has_value())
-        settings().set(name, profilesBlob()["appSettings"].isTrue(name));
-    return settings().isTrue(name);
+    if (!settings().get(setting).has_value())
+        settings().set(setting, profilesBlob()[saved::appSettings].isTrue(setting));
+    return settings().isTrue(setting);
 }
 
-void Profile::saveMuteSetting(std::string_view name, bool muted)
+void Profile::saveMuteSetting(plField<bool> setting, bool muted)
 {
-    profilesBlob()["appSettings"].set(name, muted);
-    saveSetting(name, muted);
+    profilesBlob()[saved::appSettings].set(setting, muted);
+    saveSetting(setting, muted);
     saveProfilesBlob();
     shout(msg::MuteSettingsUpdated);
 }

@@ -5,6 +5,7 @@
 #include "core/data/MapData.h"
 #include "core/data/SquadData.h"
 #include "core/profile/Messages.h"
+#include "core/profile/SaveKeys.h"
 #include "playloom/plElement.h"
 
 #include <limits>
@@ -33,30 +34,30 @@ public:
     /// Marks the slot as in use. Until then, choosing it again starts it over.
     void finalizeProfile();
 
-    plRecord tutorialBlob() { return blob()["info"]["tutorialBlob"]; }
+    plRecord tutorialBlob() { return blob()[saved::info][saved::tutorialBlob]; }
     /// The root of the index store.
     plRecord profilesBlob();
     void saveProfilesBlob();
 
-    bool skipTips() { return settings().isTrue("skipTips"); }
-    void setSkipTips(bool skip) { saveSetting("skipTips", skip); }
-    bool skipBestiarys() { return settings().isTrue("skipBestiarys"); }
-    void setSkipBestiarys(bool skip) { saveSetting("skipBestiarys", skip); }
-    bool skipTutorial() { return settings().isTrue("skipTutorial"); }
-    void setSkipTutorial(bool skip) { saveSetting("skipTutorial", skip); }
-    bool shouldSkipWarroomBattleWarning() { return settings().isTrue("skipWarroomWarning"); }
-    void setSkipWarroomBattleWarning(bool skip) { saveSetting("skipWarroomWarning", skip); }
+    bool skipTips() { return settings().isTrue(saved::skipTips); }
+    void setSkipTips(bool skip) { saveSetting(saved::skipTips, skip); }
+    bool skipBestiarys() { return settings().isTrue(saved::skipBestiarys); }
+    void setSkipBestiarys(bool skip) { saveSetting(saved::skipBestiarys, skip); }
+    bool skipTutorial() { return settings().isTrue(saved::skipTutorial); }
+    void setSkipTutorial(bool skip) { saveSetting(saved::skipTutorial, skip); }
+    bool shouldSkipWarroomBattleWarning() { return settings().isTrue(saved::skipWarroomWarning); }
+    void setSkipWarroomBattleWarning(bool skip) { saveSetting(saved::skipWarroomWarning, skip); }
 
-    bool soundFXMute() { return muteSetting("soundFX"); }
-    void setSoundFXMute(bool muted) { saveMuteSetting("soundFX", muted); }
-    bool musicMute() { return muteSetting("music"); }
-    void setMusicMute(bool muted) { saveMuteSetting("music", muted); }
+    bool soundFXMute() { return muteSetting(saved::soundFX); }
+    void setSoundFXMute(bool muted) { saveMuteSetting(saved::soundFX, muted); }
+    bool musicMute() { return muteSetting(saved::music); }
+    void setMusicMute(bool muted) { saveMuteSetting(saved::music, muted); }
 
     /// Announces an enemy the first time. What has been seen waits for the next write.
     void seeBeast(std::string_view enemyClass);
-    bool beastSeen(std::string_view enemyClass) { return blob()["info"]["bestiaryBlob"].isTrue(enemyClass); }
-    void seeTip(std::string_view tipId) { blob()["info"]["tipsBlob"].set(tipId, true); }
-    bool tipSeen(std::string_view tipId) { return blob()["info"]["tipsBlob"].isTrue(tipId); }
+    bool beastSeen(std::string_view enemyClass) { return blob()[saved::info][saved::bestiaryBlob].isTrue(enemyClass); }
+    void seeTip(std::string_view tipId) { blob()[saved::info][saved::tipsBlob].set(tipId, true); }
+    bool tipSeen(std::string_view tipId) { return blob()[saved::info][saved::tipsBlob].isTrue(tipId); }
 
     // What the player owns: ProfileInventory.cpp
 
@@ -75,7 +76,7 @@ public:
     bool castleUnlocked(int id);
     int castleCost(int id) { return castleXML(id).cost().amount; }
     std::string_view castleCurrencyType(int id) { return castleXML(id).cost().currency; }
-    bool castlePurchased(int id) { return castleRecord(id).isTrue("purchased"); }
+    bool castlePurchased(int id) { return castleRecord(id).isTrue(saved::purchased); }
     bool castleEquiped(int id) { return id == currentCastleID(); }
     bool purchaseCastle(int id, bool free = false);
     bool equipCastle(int id);
@@ -93,10 +94,10 @@ public:
     std::string_view squadUnitCostType(int id, std::optional<int> unitCount = {});
     /// The most units that the squad can have.
     int squadUnitCount(int id) { return squadXML(id).mostUnits(); }
-    int squadUnitsPurchased(int id) { return squadRecord(id).whole("units").value_or(0); }
+    int squadUnitsPurchased(int id) { return squadRecord(id).get(saved::units).value_or(0); }
     double squadCut(int id) { return squadXML(id).upkeep(); }
-    bool squadPurchased(int id) { return squadRecord(id).isTrue("purchased"); }
-    bool squadFavorited(int id) { return squadRecord(id).isTrue("favorite"); }
+    bool squadPurchased(int id) { return squadRecord(id).isTrue(saved::purchased); }
+    bool squadFavorited(int id) { return squadRecord(id).isTrue(saved::favorite); }
     void favoriteSquad(int id, bool on);
     /// The first unit comes with it.
     bool purchaseSquad(int id, bool free = false);
@@ -166,20 +167,20 @@ private:
     void bank(const plSelector<int()>& loot);
 
     plRecord blob();
-    plRecord settings() { return blob()["settings"]; }
+    plRecord settings() { return blob()[saved::settings]; }
     void save();
-    void saveSetting(std::string_view name, bool value);
-    bool muteSetting(std::string_view name);
-    void saveMuteSetting(std::string_view name, bool muted);
+    void saveSetting(plField<bool> setting, bool value);
+    bool muteSetting(plField<bool> setting);
+    void saveMuteSetting(plField<bool> setting, bool muted);
 
     plRecord castleRecord(int id);
     plRecord squadRecord(int id);
-    plRecord sockets() { return castleRecord(currentCastleID())["bar"]; }
+    plRecord sockets() { return castleRecord(currentCastleID())[saved::bar]; }
     bool conditionMet(const UnlockRule& rule);
     Price unitPrice(int id, std::optional<int> unitCount);
     bool pay(Price price, bool free);
     void addGold(double amount, double most = std::numeric_limits<double>::max());
-    void addBadges(std::string_view counter, int count);
+    void addBadges(plField<int> counter, int count);
 
     plRecord levelRecord(std::string_view mapId, std::string_view levelId);
     void recordResult(const plRecord& level, const Discipline& discipline, int result, std::optional<int> goal);

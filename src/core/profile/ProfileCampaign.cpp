@@ -2,9 +2,9 @@
 
 /// One of the three things that a level keeps a record of and gives a medal for, with the names it is stored under.
 struct Profile::Discipline {
-    std::string_view best;
-    std::string_view badge;
-    std::string_view counter;
+    plField<int> best;
+    plField<bool> badge;
+    plField<int> counter;
     bool lowerIsBetter = false;
 
     bool beats(int result, int other) const { return lowerIsBetter ? result < other : result > other; }
@@ -12,24 +12,24 @@ struct Profile::Discipline {
     static const Discipline time, loot, kills;
 };
 
-const Profile::Discipline Profile::Discipline::time{"timeTaken", "timeBadge", "timeBadges", true};
-const Profile::Discipline Profile::Discipline::loot{"lootTaken", "lootBadge", "lootBadges"};
-const Profile::Discipline Profile::Discipline::kills{"killCount", "killBadge", "killsBadges"};
+const Profile::Discipline Profile::Discipline::time{saved::timeTaken, saved::timeBadge, saved::timeBadges, true};
+const Profile::Discipline Profile::Discipline::loot{saved::lootTaken, saved::lootBadge, saved::lootBadges};
+const Profile::Discipline Profile::Discipline::kills{saved::killCount, saved::killBadge, saved::killsBadges};
 
 void Profile::selectLevel(std::string_view mapId, std::string_view levelId)
 {
-    settings().set("currentMapID", mapId);
-    settings().set("currentLevelID", levelId);
+    settings().set(saved::currentMapID, mapId);
+    settings().set(saved::currentLevelID, levelId);
 }
 
 std::string Profile::currentMapID()
 {
-    return settings().text("currentMapID").value_or(std::string(firstMap));
+    return settings().get(saved::currentMapID).value_or(std::string(firstMap));
 }
 
 std::string Profile::currentLevelID()
 {
-    return settings().text("currentLevelID").value_or(std::string(firstLevel));
+    return settings().get(saved::currentLevelID).value_or(std::string(firstLevel));
 }
 
 MapData Profile::mapXML(std::string_view mapId)
@@ -55,22 +55,22 @@ bool Profile::levelUnlocked(std::string_view mapId, std::string_view levelId)
 
 bool Profile::levelWon(std::string_view mapId, std::string_view levelId)
 {
-    return levelRecord(mapId, levelId).isTrue("won");
+    return levelRecord(mapId, levelId).isTrue(saved::won);
 }
 
 int Profile::levelTime(std::string_view mapId, std::string_view levelId)
 {
-    return levelRecord(mapId, levelId).whole(Discipline::time.best).value_or(0);
+    return levelRecord(mapId, levelId).get(Discipline::time.best).value_or(0);
 }
 
 int Profile::levelLoot(std::string_view mapId, std::string_view levelId)
 {
-    return levelRecord(mapId, levelId).whole(Discipline::loot.best).value_or(0);
+    return levelRecord(mapId, levelId).get(Discipline::loot.best).value_or(0);
 }
 
 int Profile::levelKills(std::string_view mapId, std::string_view levelId)
 {
-    return levelRecord(mapId, levelId).whole(Discipline::kills.best).value_or(0);
+    return levelRecord(mapId, levelId).get(Discipline::kills.best).value_or(0);
 }
 
 bool Profile::levelTimeBadge(std::string_view mapId, std::string_view levelId)
@@ -90,16 +90,16 @@ bool Profile::levelKillsBadge(std::string_view mapId, std::string_view levelId)
 
 void Profile::completeLevel(std::string_view mapId, std::string_view levelId, bool won, int loot, int time, int kills)
 {
-    for (const auto kind : {"squadsBlob", "castlesBlob"}) {
-        const plRecord wares = blob()["inventory"][kind];
+    for (const auto kind : {saved::squadsBlob, saved::castlesBlob}) {
+        const plRecord wares = blob()[saved::inventory][kind];
         for (const std::string& id : wares.keys())
-            wares[id].set("newlyUnlocked", false);
+            wares[id].set(saved::newlyUnlocked, false);
     }
 
     if (won) {
         const plRecord level = levelRecord(mapId, levelId);
         const LevelData goals = levelXML(mapId, levelId);
-        level.set("won", true);
+        level.set(saved::won, true);
         recordResult(level, Discipline::time, time, goals.timeGoal());
         recordResult(level, Discipline::loot, loot, goals.lootGoal());
         recordResult(level, Discipline::kills, kills, goals.killsGoal());
@@ -111,12 +111,12 @@ void Profile::completeLevel(std::string_view mapId, std::string_view levelId, bo
 
 plRecord Profile::levelRecord(std::string_view mapId, std::string_view levelId)
 {
-    return blob()["progress"]["levelBlob"][mapId][levelId];
+    return blob()[saved::progress][saved::levelBlob][mapId][levelId];
 }
 
 void Profile::recordResult(const plRecord& level, const Discipline& discipline, int result, std::optional<int> goal)
 {
-    if (const auto best = level.whole(discipline.best); best && !discipline.beats(result, *best))
+    if (const auto best = level.get(discipline.best); best && !discipline.beats(result, *best))
         return;
     level.set(discipline.best, result);
 
@@ -129,9 +129,9 @@ void Profile::recordResult(const plRecord& level, const Discipline& discipline, 
 void Profile::announceUnlocks()
 {
     for (const SquadData& squad : SquadData::all())
-        if (!squadRecord(squad.id()).isTrue("unlocked") && squadUnlocked(squad.id()))
+        if (!squadRecord(squad.id()).isTrue(saved::unlocked) && squadUnlocked(squad.id()))
             shout(msg::AddUnlockPop, {UnlockedItem::Type::squad, squad.id(), squad.xml});
     for (const CastleData& castle : CastleData::all())
-        if (!castleRecord(castle.id()).isTrue("unlocked") && castleUnlocked(castle.id()))
+        if (!castleRecord(castle.id()).isTrue(saved::unlocked) && castleUnlocked(castle.id()))
             shout(msg::AddUnlockPop, {UnlockedItem::Type::castle, castle.id(), castle.xml});
 }

@@ -15,7 +15,7 @@ Data cached(std::map<int, Data>& cache, int id)
 
 void startAsLocked(const plRecord& ware)
 {
-    for (const auto flag : {"unlocked", "newlyUnlocked", "purchased"})
+    for (const auto flag : {saved::unlocked, saved::newlyUnlocked, saved::purchased})
         ware.set(flag, false);
 }
 
@@ -49,7 +49,7 @@ void Profile::giveLoot(int amount, std::string_view currency)
 
 void Profile::addBonusBadges(int count)
 {
-    addBadges("bonusBadges", count);
+    addBadges(saved::bonusBadges, count);
     save();
 }
 
@@ -61,9 +61,9 @@ CastleData Profile::castleXML(int id)
 int Profile::currentCastleID()
 {
     // It is a text while the slot is being set up.
-    if (const auto text = settings().text("currentCastleID"))
+    if (const auto text = settings().text(saved::currentCastleID.name))
         return pl::toWhole(pl::toNumber(*text));
-    return settings().whole("currentCastleID").value_or(firstCastle);
+    return settings().get(saved::currentCastleID).value_or(firstCastle);
 }
 
 bool Profile::castleUnlocked(int id)
@@ -72,15 +72,15 @@ bool Profile::castleUnlocked(int id)
         return false;
     const plRecord castle = castleRecord(id);
     if (conditionMet(castleXML(id).unlock()))
-        castle.set("unlocked", true);
-    return castle.isTrue("unlocked");
+        castle.set(saved::unlocked, true);
+    return castle.isTrue(saved::unlocked);
 }
 
 bool Profile::purchaseCastle(int id, bool free)
 {
     if (castlePurchased(id) || !castleUnlocked(id) || !pay(castleXML(id).cost(), free))
         return false;
-    castleRecord(id).set("purchased", true);
+    castleRecord(id).set(saved::purchased, true);
     save();
     return true;
 }
@@ -89,7 +89,7 @@ bool Profile::equipCastle(int id)
 {
     if (castleEquiped(id) || !castleUnlocked(id) || !castlePurchased(id))
         return false;
-    settings().set("currentCastleID", id);
+    settings().set(saved::currentCastleID, id);
     socketCheck();
     return true;
 }
@@ -114,14 +114,14 @@ bool Profile::squadUnlocked(int id)
     if (!squadAvailable(id))
         return false;
     const plRecord squad = squadRecord(id);
-    if (squad.isTrue("unlocked"))
+    if (squad.isTrue(saved::unlocked))
         return true;
 
     const UnlockRule rule = squadXML(id).unlock();
     if (rule.condition != UnlockRule::Condition::none && !conditionMet(rule))
         return false;
-    squad.set("unlocked", true);
-    squad.set("newlyUnlocked", true);
+    squad.set(saved::unlocked, true);
+    squad.set(saved::newlyUnlocked, true);
     return true;
 }
 
@@ -132,7 +132,7 @@ std::string_view Profile::squadUnitCostType(int id, std::optional<int> unitCount
 
 void Profile::favoriteSquad(int id, bool on)
 {
-    squadRecord(id).set("favorite", on);
+    squadRecord(id).set(saved::favorite, on);
     save();
 }
 
@@ -140,7 +140,7 @@ bool Profile::purchaseSquad(int id, bool free)
 {
     if (squadPurchased(id) || !squadUnlocked(id) || !pay(squadXML(id).cost(), free))
         return false;
-    squadRecord(id).set("purchased", true);
+    squadRecord(id).set(saved::purchased, true);
     purchaseSquadUnit(id, true);
     save();
     return true;
@@ -153,7 +153,7 @@ bool Profile::purchaseSquadUnit(int id, bool free)
     const int owned = squadUnitsPurchased(id);
     if (owned >= squadUnitCount(id) || !pay(unitPrice(id, owned), free))
         return false;
-    squadRecord(id).set("units", owned + 1);
+    squadRecord(id).set(saved::units, owned + 1);
     save();
     return true;
 }
@@ -191,21 +191,21 @@ void Profile::socketCheck()
 
 plRecord Profile::castleRecord(int id)
 {
-    const plRecord castle = blob()["inventory"]["castlesBlob"][pl::toText(id)];
+    const plRecord castle = blob()[saved::inventory][saved::castlesBlob][pl::toText(id)];
     if (castle.empty()) {
         startAsLocked(castle);
-        emptyAll(castle["bar"]);
+        emptyAll(castle[saved::bar]);
     }
     return castle;
 }
 
 plRecord Profile::squadRecord(int id)
 {
-    const plRecord squad = blob()["inventory"]["squadsBlob"][pl::toText(id)];
+    const plRecord squad = blob()[saved::inventory][saved::squadsBlob][pl::toText(id)];
     if (squad.empty()) {
         startAsLocked(squad);
-        squad.set("favorite", false);
-        squad.set("units", 0);
+        squad.set(saved::favorite, false);
+        squad.set(saved::units, 0);
     }
     return squad;
 }
@@ -243,11 +243,12 @@ bool Profile::pay(Price price, bool free)
 void Profile::addGold(double amount, double most)
 {
     const double gold = static_cast<double>(SlotData{blob()}.gold()) + amount;
-    blob()["purse"].set("gold", pl::toWhole<std::int64_t>(std::min(gold, most)));
+    blob()[saved::purse].set(saved::gold, pl::toWhole<std::int64_t>(std::min(gold, most)));
 }
 
-void Profile::addBadges(std::string_view counter, int count)
+void Profile::addBadges(plField<int> counter, int count)
 {
-    const plRecord progress = blob()["progress"];
-    progress.set(counter, std::int64_t{progress.whole(counter).value_or(0)} + count);
+    const plRecord progress = blob()[saved::progress];
+    // Beyond the range of a whole number it is written as it is, and reads back as the greatest.
+    progress.set(counter.name, std::int64_t{progress.get(counter).value_or(0)} + count);
 }

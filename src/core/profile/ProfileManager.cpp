@@ -27,8 +27,8 @@ void ProfileManager::onCreate()
         if (plDataT::wasSetAside(slotStoreName(slot)))
             profilesBlob().set(pl::toText(slot), false);
     if (const plRecord settings = appSettingsBlob(); settings.empty()) {
-        settings.set("soundFX", false);
-        settings.set("music", false);
+        settings.set(saved::soundFX, false);
+        settings.set(saved::music, false);
     }
     saveProfileBlob();
     globals().set(key::profileManager, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profile/Messages.h"
+#include "core/profile/SaveKeys.h"
 #include "playloom/plElement.h"
 
 /// Knows which save slots are in use, keeps the sound settings that hold while none is chosen, and owns the `Profile`
@@ -12,9 +13,9 @@ public:
     /// The root of the index store.
     plRecord profileBlob();
     /// For each slot number, whether it holds a finalized profile.
-    plRecord profilesBlob() { return profileBlob()["profiles"]; }
+    plRecord profilesBlob() { return profileBlob()[saved::profiles]; }
     /// The flags `soundFX` and `music`, true when muted.
-    plRecord appSettingsBlob() { return profileBlob()["appSettings"]; }
+    plRecord appSettingsBlob() { return profileBlob()[saved::appSettings]; }
     void saveProfileBlob();
 
 private:

@@ -1,6 +1,7 @@
 #include "core/profile/SaveData.h"
 
 #include "core/profile/Messages.h"
+#include "core/profile/SaveKeys.h"
 
 std::string indexStoreName()
 {
@@ -14,15 +15,15 @@ std::string slotStoreName(int slot)
 
 std::int64_t SlotData::gold() const
 {
-    const auto purse = root.find("purse");
-    return purse ? pl::toWhole<std::int64_t>(purse->number("gold").value_or(0)) : 0;
+    const auto purse = root.find(saved::purse);
+    return purse ? purse->get(saved::gold).value_or(0) : 0;
 }
 
 int SlotData::badges() const
 {
     double total = 0;
-    if (const auto progress = root.find("progress"))
-        for (const auto counter : {"killsBadges", "lootBadges", "timeBadges", "bonusBadges"})
-            total += progress->whole(counter).value_or(0);
+    if (const auto progress = root.find(saved::progress))
+        for (const auto counter : {saved::killsBadges, saved::lootBadges, saved::timeBadges, saved::bonusBadges})
+            total += progress->get(counter).value_or(0);
     return pl::toWhole(total);
 }

@@ -20,12 +20,12 @@ constexpr std::string_view whenFinished = "onComplete";
 
 plRecord queues()
 {
-    return Profile::current()->tutorialBlob()["queue"];
+    return Profile::current()->tutorialBlob()[saved::queue];
 }
 
 TutorialProgress progressOf(std::string_view tutorialId)
 {
-    return TutorialProgress(Profile::current()->tutorialBlob()["tutorial"][tutorialId]);
+    return TutorialProgress(Profile::current()->tutorialBlob()[saved::tutorial][tutorialId]);
 }
 
 void unlockFirstStepIfAuto(std::string_view tutorialId)

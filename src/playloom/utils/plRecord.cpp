@@ -89,3 +89,9 @@ const json& plRecord::at(std::string_view key) const
     const auto found = object_->find(key);
     return found != object_->end() ? *found : absent;
 }
+
+std::optional<std::int64_t> plRecord::get(plField<std::int64_t> field) const
+{
+    const std::optional<double> found = number(field.name);
+    return found ? std::optional(pl::toWhole<std::int64_t>(*found)) : std::nullopt;
+}
