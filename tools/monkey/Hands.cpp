@@ -32,7 +32,8 @@ constexpr std::string_view consoleLines[] = {
 constexpr struct {
     int width;
     int height;
-} smallest{320, 240}, largest{3840, 2160}, commonSizes[] = {smallest, largest, {1024, 768}, {1280, 720}, {1280, 800}};
+} smallest{320, 240}, largest{3840, 2160},
+    commonSizes[] = {smallest, largest, {1024, 768}, {1280, 720}, {1280, 800}, {2400, 1080}, {1080, 1920}};
 
 } // namespace
 
