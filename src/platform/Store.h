@@ -58,6 +58,9 @@ public:
     /// Null for a store that was never opened.
     Store* find(const std::string& name);
 
+    /// Whether the stores live in memory only.
+    bool keepsNothing() const { return path_.empty(); }
+
 private:
     std::string path_;
     std::map<std::string, Store> stores_;

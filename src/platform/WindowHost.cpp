@@ -60,6 +60,8 @@ WindowHost::WindowHost(const WindowOptions& options, std::unique_ptr<Window> win
       workers_(std::make_unique<Workers>(wakeMainThread))
 {
     seedRandom(std::random_device()());
+    if (stores().keepsNothing())
+        warnOfStore(StoreTrouble::notKept, "there is no folder for the saves, so nothing will be kept");
     audio().setSink(speaker_->sink());
 }
 

@@ -73,7 +73,9 @@ constexpr Bleed bleeds[] = {
     {"beastiaryPopupIndicator", "", "", left, "a resting news tab keeps its \"New!\" part beyond the left edge"},
     {"tipPopupIndicator", "", "", left, "a resting news tab keeps its \"New!\" part beyond the left edge"},
     {"WarRoomLoot", "HUDTop", "pannel_loot", top | right,
-     "the map room's loot panel hangs from y -54, its left edge 488 from the right edge"},
+     "the loot panel hangs from y -54, its left edge 488 from the right edge, in the map room and the war room alike"},
+    {"HUDTopLoot", "HUDTop", "pannel_loot", top,
+     "the battle's loot panel backs one row, so it hangs higher than the others and shows only its lower part"},
     {"Navigation", "HUDTop", "Settings_Tab", right | bottom,
      "with fewer than four options the strip slides past the corner, under the buttons"},
 };
@@ -94,6 +96,13 @@ bool overlaps(const Rect& a, const Rect& b)
 {
     return a.x + roundingPx < b.right() && b.x + roundingPx < a.right() && a.y + roundingPx < b.bottom() &&
            b.y + roundingPx < a.bottom();
+}
+
+Rect clipped(const Rect& area, const Rect& window)
+{
+    const double x = std::max(area.x, window.x);
+    const double y = std::max(area.y, window.y);
+    return {x, y, std::min(area.right(), window.right()) - x, std::min(area.bottom(), window.bottom()) - y};
 }
 
 Rect inWindow(const platform::DisplayObject& object, const Rect& local)
@@ -312,8 +321,10 @@ protected:
         const Rect fortress = *reach.rect();
         for (const std::string& edge : overhangs(fortress, shape().width, shape().height))
             fail(stop, fmt::format("the tallest fortress leaves {}", edge));
+        const Rect window{0, 0, double(shape().width), double(shape().height)};
         for (const Piece& piece : pieces())
-            if (isInterface(piece.layer) && overlaps(piece.area, fortress))
+            if (isInterface(piece.layer) && overlaps(piece.area, window) &&
+                overlaps(clipped(piece.area, window), fortress))
                 fail(stop, fmt::format("{} covers the tallest fortress", piece.name));
     }
 
@@ -351,6 +362,16 @@ protected:
 
     void settle(double ms = 1500) { game->wait(ms); }
 
+    /// Opens the help of the screen, looks at it and taps it away: a tap anywhere closes it.
+    void lookAtTheHelp(std::string_view stop)
+    {
+        press("infot");
+        settle();
+        look(stop);
+        game->tap({shape().width / 2.0, shape().height / 2.0});
+        settle();
+    }
+
     static constexpr int veteranRow = drive::Veteran::slot - 1;
     static constexpr int levelsWonBefore = 8;
     static constexpr std::uint64_t seed = 3;
@@ -360,9 +381,7 @@ protected:
     int stops_ = 0;
 };
 
-// Off until the war room's drawer tab and readout clear the previewed fortress and the drake keeps inside the
-// right edge.
-TEST_P(Layout, DISABLED_EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
+TEST_P(Layout, EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
 {
     start(true);
     settle(800);
@@ -404,6 +423,12 @@ TEST_P(Layout, DISABLED_EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
         settle();
         look(fmt::format("war room squads {}", filter));
     }
+    lookAtTheHelp("war room squads help");
+    press("infoT");
+    settle();
+    look("level drawer");
+    press("infoT");
+    settle();
     press("castleTouch");
     for (const char* filter : {"", "smallTouch", "mediumTouch", "largeTouch"}) {
         if (*filter)
@@ -411,6 +436,7 @@ TEST_P(Layout, DISABLED_EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
         settle();
         look(fmt::format("war room fortresses {}", filter));
     }
+    lookAtTheHelp("war room fortresses help");
     for (const CastleData& castle : CastleData::all()) {
         pl::shout(msg::SetCastle, castle.id());
         settle(100);
@@ -430,18 +456,22 @@ TEST_P(Layout, DISABLED_EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
     settle(4000);
     look("battle with news");
     lookAtTheFortress("battle with news", "Creature");
-    for (const char* news : {"beastiaryPopIndicator.activate", "tipPopupIndicator.activate"}) {
+    for (const char* news : {"beastiaryPopupIndicator.activate", "tipPopupIndicator.activate"}) {
         press(news);
         settle();
         look(news);
-        press("okay");
-        settle();
+        // Enemies that the battle has met meanwhile queue cards of their own.
+        for (int card = 0; card < 10 && game->press("BeastPop.okay"); ++card)
+            settle();
+        for (int card = 0; card < 10 && game->press("TipPop.okay"); ++card)
+            settle();
     }
     press("pauset");
     settle();
     look("pause");
     press("resumeTouch");
     settle();
+    lookAtTheHelp("battle help");
 
     pl::shout(msg::GameWin);
     awaitScreen("Victory");

@@ -43,6 +43,18 @@ TEST(WindowHost, ServesDevicesLoadsAndFramesWithoutASoundDeviceUntilItIsClosed)
     EXPECT_TRUE(std::filesystem::is_directory(home / "studio/game"));
 }
 
+TEST(WindowHost, WithoutAFolderForTheSavesTellsThatNothingWillBeKept)
+{
+    const TemporaryFolder home;
+    home.write("file", "in the way");
+    SDL_setenv("XDG_DATA_HOME", (home / "file").c_str(), 1);
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
+    const WindowHost host({.organisation = "studio", .application = "game", .width = 64, .height = 48});
+    EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::notKept));
+    EXPECT_FALSE(host.hadStoreTrouble(StoreTrouble::setAside));
+}
+
 TEST(WindowHost, ShowsAFrameOnlyWhenSomethingOnItChanged)
 {
     const TemporaryFolder home;

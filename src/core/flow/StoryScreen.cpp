@@ -15,7 +15,7 @@ constexpr Widget::Size buttonSizeWithoutArt{420, 230};
 /// The widest that the frame around a page grows: a 16:9 window's width. A wider window shows the page, dimmed and
 /// enlarged, around it.
 constexpr double widestFrame = Scene::SCENE_HEIGHT * 16 / 9;
-constexpr platform::Color dimmed = 0x5a5a5a;
+constexpr platform::Color dimmed = 0x404040;
 
 } // namespace
 

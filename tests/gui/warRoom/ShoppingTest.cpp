@@ -256,7 +256,7 @@ TEST_P(WarRoomShop, TheLevelPanelShowsTheRecordsAndTakesNoTapWhileItSlides)
     EXPECT_THAT(controls(), Not(Contains("infoT")));
     game->wait(600);
     sounds.clear();
-    tap({2048 - 652 - 80, 280});
+    tap({2048 - 652 - 80, 1085});
     EXPECT_THAT(sounds, ElementsAre("It_tap"));
 }
 
