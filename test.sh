@@ -7,8 +7,8 @@ scripts/install-packages.sh
 find src tools tests benchmarks \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
 
-# The sanitize test preset names Mesa's software driver: probing for the others loads a library whose thread-local
-# storage the leak checker trips over at exit.
+# The sanitize test preset names Mesa's software driver, and keeps the leak checker out of dynamically loaded
+# thread-local storage: with this glibc it reads a stale entry of a graphics library's there and crashes at exit.
 for preset in release sanitize; do
     cmake --preset "$preset" -DTESSARIND_WERROR=ON
     cmake --build --preset "$preset"

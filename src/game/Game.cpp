@@ -4,15 +4,21 @@
 #include "game/player/Creature.h"
 #include "game/player/Squad.h"
 #include "platform/Host.h"
+#include "playloom/core/plClassName.h"
 
 PL_DEFINE_CLASS(Game);
+
+namespace {
+// The HUD lies in the layer above, so it is asked for by name.
+const plClassName hudClass{"gui.game.HUD"};
+} // namespace
 
 void Game::onCreate()
 {
     listen();
     create<SquadManager>();
-    // The HUD lies in the layer above, so it is asked for by name.
-    create("gui.game.HUD");
+    if (hudClass.type())
+        create(hudClass.text());
     create<Logic>();
     create<Creature>().LoadLevelCastleAssets();
     shout(msg::SetupPlay);

@@ -2,6 +2,7 @@
 #include "core/data/TipData.h"
 #include "game/player/Command.h"
 #include "gui/warRoom/Categories.h"
+#include "playloom/core/plClassName.h"
 
 namespace {
 
@@ -53,6 +54,16 @@ protected:
         return met;
     }
 };
+
+TEST_F(References, EveryClassThatCodeMakesByNameExists)
+{
+    // The screens, the battle's player, level and game, and the HUD at the least.
+    EXPECT_GE(plClassName::all().size(), 14U);
+    for (const plClassName* name : plClassName::all()) {
+        const plClass* type = plClass::find(name->text());
+        EXPECT_TRUE(type && type->constructible()) << name->text();
+    }
+}
 
 TEST_F(References, EveryAtlasThatAClassListsIsRegistered)
 {

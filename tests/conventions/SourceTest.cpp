@@ -90,6 +90,19 @@ Complaints statesThatNameNothing(const Lines& lines)
     return complaints;
 }
 
+/// A class that code makes by name is named once, in a `plClassName`, where the tests can hold it against the factory.
+Complaints classNamesOutsideTheCatalogue(const Lines& lines)
+{
+    Complaints complaints;
+    search(lines, "\"", R"re("[a-z]+(\.[a-z]\w*)*\.([A-Z]\w*)?")re", [&](const Line& line, const std::smatch& match) {
+        const bool declared =
+            line.text.find("plClassName") != std::string::npos || line.text.find("plPackage") != std::string::npos;
+        if (!declared && line.text.find(".tessarind.") == std::string::npos)
+            complaints.push_back(line.file + ": " + match.str(0));
+    });
+    return complaints;
+}
+
 Complaints includesThatPointUp(const Lines& lines)
 {
     const std::map<std::string, int> heights{{"platform", 0}, {"playloom", 1}, {"lumaform", 1}, {"assets", 2},
@@ -124,6 +137,16 @@ TEST(Sources, EveryStateThatIsEnteredIsDeclared)
                                        {"a", R"(action().delayF(1, &Self::$activate, "wlak");)"}}),
                 ElementsAre("a: wlak"));
     EXPECT_THAT(statesThatNameNothing(gameSources()), IsEmpty());
+}
+
+TEST(Sources, EveryClassNameThatCodeWritesIsInTheCatalogue)
+{
+    EXPECT_THAT(classNamesOutsideTheCatalogue({{"a", R"(const plClassName hud{"gui.game.HUD");)"},
+                                               {"a", R"(create("gui.game.HUD");)"},
+                                               {"a", R"(find("game.enemies." + name);)"},
+                                               {"a", R"(load("tutorials.xml");)"}}),
+                ElementsAre(R"(a: "gui.game.HUD")", R"(a: "game.enemies.")"));
+    EXPECT_THAT(classNamesOutsideTheCatalogue(gameSources()), IsEmpty());
 }
 
 TEST(Sources, IncludesPointDownAndOnlyThePlatformKnowsSdl)

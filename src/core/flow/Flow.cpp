@@ -5,13 +5,33 @@
 #include "core/flow/SaveNotice.h"
 #include "core/flow/ScreenId.h"
 #include "core/sound/AppMusicPlayer.h"
+#include "playloom/core/plClassName.h"
 #include "playloom/pl.h"
+
+#include <array>
+#include <memory>
 
 PL_DEFINE_CLASS(Flow);
 
 namespace {
 
 using namespace screenId;
+
+/// The class of each screen, in the order of `screenId::all`.
+const auto screenClasses = [] {
+    std::array<std::unique_ptr<plClassName>, std::size(all)> classes;
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        classes[i] = std::make_unique<plClassName>("gui.screens." + std::string(all[i].text()));
+    return classes;
+}();
+
+const plClass* screenClass(plName id)
+{
+    const auto* found = std::ranges::find(all, id);
+    if (found == std::end(all))
+        return pl::fault("there is no screen", id), nullptr;
+    return screenClasses[static_cast<std::size_t>(found - std::begin(all))]->type();
+}
 
 constexpr struct {
     plName from;
@@ -79,9 +99,9 @@ void Flow::onLoadScreenReady()
     if (plElement* old = std::exchange(screen_, {}))
         old->hide();
 
-    const auto type = plType<plElement>::checked(pl::stype("gui.screens." + pl::toText(screenId_)));
+    const auto type = plType<plElement>::checked(screenClass(screenId_));
     if (!type)
-        return pl::fault("there is no screen", screenId_);
+        return;
     screen_ = create(type);
     screen_->show();
 }

@@ -14,4 +14,8 @@ inline constexpr plName Play = "Play";
 inline constexpr plName Victory = "Victory";
 inline constexpr plName Loss = "Loss";
 inline constexpr plName Retreat = "Retreat";
+
+/// Each of them, so that the catalogue of classes made by name holds every screen.
+inline constexpr plName all[] = {Splash,     AppLoad, ProfileSelect, MapRoom, WarRoom,
+                                 PlayLoader, Play,    Victory,       Loss,    Retreat};
 } // namespace screenId

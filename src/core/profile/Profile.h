@@ -19,6 +19,8 @@
 ///
 /// A change is written to the device at once unless its method says otherwise. A value that the store lacks reads as
 /// it would in a new slot.
+class plClassName;
+
 class Profile : public plElement {
     PL_DECLARE_CLASS(Profile, plElement);
 
@@ -162,7 +164,7 @@ private:
     PL_METHOD(void, onStoreGameLoseStats)() { bank(msg::gameLoseLoot); }
     PL_METHOD(void, onCleanUpLevel)() { releaseHeld("level"); }
     PL_METHOD(void, onCleanUpGame)() { releaseHeld("game"); }
-    plObject* renewHeld(plName name, std::string_view typeName);
+    plObject* renewHeld(plName name, const plClassName& className);
     void releaseHeld(plName name);
     void bank(const plSelector<int()>& loot);
 

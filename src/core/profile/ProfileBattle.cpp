@@ -1,17 +1,25 @@
 #include "core/profile/Profile.h"
 
+#include "playloom/core/plClassName.h"
+
 // The battle lies in the layer above, so its classes are asked for by name.
+
+namespace {
+const plClassName playerClass{"game.player.Player"};
+const plClassName levelClass{"game.level.Level"};
+const plClassName gameClass{"game.Game"};
+} // namespace
 
 void Profile::onGetPlayer()
 {
-    renewHeld("player", "game.player.Player");
+    renewHeld("player", playerClass);
 }
 
 void Profile::onGetLevel(std::string_view mapId, std::string_view levelId)
 {
     const std::string map = mapId.empty() ? currentMapID() : std::string(mapId);
     const std::string level = levelId.empty() ? currentLevelID() : std::string(levelId);
-    if (plObject* made = renewHeld("level", "game.level.Level")) {
+    if (plObject* made = renewHeld("level", levelClass)) {
         made->callMethod(msg::setupLevel, map, level);
         globals().set(key::currentLevel, made->as<plElement>());
     }
@@ -19,13 +27,13 @@ void Profile::onGetLevel(std::string_view mapId, std::string_view levelId)
 
 void Profile::onGetGame()
 {
-    renewHeld("game", "game.Game");
+    renewHeld("game", gameClass);
 }
 
-plObject* Profile::renewHeld(plName name, std::string_view typeName)
+plObject* Profile::renewHeld(plName name, const plClassName& className)
 {
     releaseHeld(name);
-    return gob(name, typeName);
+    return className.type() ? gob(name, className.text()) : nullptr;
 }
 
 void Profile::releaseHeld(plName name)

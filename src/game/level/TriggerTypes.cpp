@@ -2,10 +2,13 @@
 
 #include "game/level/Effects.h"
 #include "game/level/VictoryFlag.h"
+#include "playloom/core/plClassName.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr plPackage enemies{"game.enemies"};
 
 struct Row {
     std::string_view type;
@@ -94,8 +97,7 @@ std::optional<Spawnable> triggerType::spawnableOf(std::string_view type)
     if (const Row* doodad = find(doodadFrames, type))
         return Spawnable{Doodad::Class, doodad->spawns};
     if (const Row* enemy = find(enemyClasses, type)) {
-        if (const auto found =
-                plType<LevelElement>::checked(plClass::find("game.enemies." + std::string(enemy->spawns))))
+        if (const auto found = plType<LevelElement>::checked(enemies.find(enemy->spawns)))
             return Spawnable{found};
         pl::fault("there is no enemy class", enemy->spawns);
     }

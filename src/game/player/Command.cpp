@@ -1,14 +1,19 @@
 #include "game/player/Command.h"
 
 #include "game/player/Unit.h"
+#include "playloom/core/plClassName.h"
 
 #include <cmath>
 
 PL_DEFINE_CLASS(Command);
 
+namespace {
+constexpr plPackage commands{"game.player.commands"};
+}
+
 plType<Command> Command::classOfLink(std::string_view link)
 {
-    return plType<Command>::checked(plFactory::STYPE("game.player.commands." + std::string(link)));
+    return plType<Command>::checked(commands.find(link));
 }
 
 Unit& Command::unit() const
