@@ -22,6 +22,9 @@ class Drake : public plElement {
     PL_METHOD(void, $idle_onEntre)() {}
 #elif MISTAKE == 5
     void onCraete() override {}
+#elif MISTAKE == 13
+    // Its message is declared in game/Messages.h, which is not included here.
+    PL_METHOD(void, onCreatureMoving)() {}
 #else
     PL_METHOD(void, onFeed)(int) {}
     PL_METHOD(void, $idle_onEnter)() {}

@@ -98,7 +98,8 @@ void bind(plMethodTable& table, std::string_view name, plSelector<Result(Carried
 template <class Class, auto method>
 void bind(plMethodTable&, std::string_view, std::nullptr_t)
 {
-    static_assert(!sizeof(Class), "no PL_MESSAGE or PL_CALLBACK declares this method's name");
+    static_assert(!sizeof(Class), "no PL_MESSAGE or PL_CALLBACK declares this method's name: is it misspelt, or is "
+                                  "the Messages.h that declares it not included?");
 }
 
 /// Counts a class's methods as they are declared. Each adds an overload of `plCount` for the next `Count`, and since a
@@ -118,6 +119,21 @@ using MostMethods = Count<64>;
 template <int n>
 using Index = std::integral_constant<int, n>;
 
+/// Walks a class's numbered `plEnter` functions, from 0 to its count, to fill its table. What one declaration in a
+/// class body comes to, for `PL_METHOD(void, onHurt)();` as the third findable method of its class:
+///
+///     static constexpr int plIndexOf_onHurt = 2;     // the count so far, found through plCount
+///     static Count<3> plCount(Count<3> count);       // the count from here on
+///     template <class Own>
+///     static void plEnter(plMethodTable& table, Index<2>)
+///     {
+///         bind<Own, &Own::onHurt>(table, "onHurt", msg::declared<plHash("onHurt")>);
+///     }
+///     void onHurt();
+///
+/// `msg::declared` is the selector that `PL_CALLBACK(onHurt, …)` made, or, where no declaration of that name has
+/// been seen, `nullptr`, which picks the overload of `bind` that refuses to compile. A state method such as
+/// `$walk_onEnter` looks up its event, `onEnter`. `enterAll` runs when the class's table is first built.
 struct Finder {
     template <class Class>
     static void enterAll(plMethodTable& table)
