@@ -1,12 +1,19 @@
 #include "platform/Random.h"
 
 #include <random>
+#include <vector>
 
 namespace platform {
 
 namespace {
 std::mt19937_64 engine;
 std::function<double()> replacement;
+
+struct Saved {
+    std::mt19937_64 engine;
+    std::function<double()> replacement;
+};
+std::vector<Saved> asides;
 } // namespace
 
 double random()
@@ -26,6 +33,18 @@ void seedRandom(std::uint64_t seed)
 void replaceRandom(std::function<double()> source)
 {
     replacement = std::move(source);
+}
+
+RandomAside::RandomAside()
+{
+    asides.push_back({engine, replacement});
+}
+
+RandomAside::~RandomAside()
+{
+    engine = asides.back().engine;
+    replacement = std::move(asides.back().replacement);
+    asides.pop_back();
 }
 
 } // namespace platform

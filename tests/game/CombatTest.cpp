@@ -205,7 +205,7 @@ TEST_F(Combat, SmallHitsAddUpToAFlinch)
     }
 }
 
-TEST_F(Combat, APauseHoldsTheStateAndTheElementWithoutLeavingOrEnteringIt)
+TEST_F(Combat, APauseLeavesTheMainStateAndStandsStillAndTheResumeEntersBothAgain)
 {
     Witness& idler = witness(500);
     idler.start();
@@ -214,12 +214,32 @@ TEST_F(Combat, APauseHoldsTheStateAndTheElementWithoutLeavingOrEnteringIt)
     tick();
     idler.events.clear();
     const double x = idler.x;
-    pauseFor(1000);
-    EXPECT_THAT(idler.events, IsEmpty());
+
+    plObject::shout(msg::PausePlay);
+    EXPECT_THAT(idler.events, ElementsAre("left idle"));
+    EXPECT_FALSE(idler.$("core"));
+    EXPECT_FALSE(idler.$("main"));
+    // A second pause has nothing more to leave, and keeps what the first kept.
+    plObject::shout(msg::PausePlay);
+    run(1000);
+    EXPECT_THAT(idler.events, ElementsAre("left idle"));
     EXPECT_EQ(idler.x, x);
+
+    plObject::shout(msg::ResumePlay);
+    EXPECT_THAT(idler.events, ElementsAre("left idle", "idle"));
+    EXPECT_TRUE(idler.$("core"));
+    EXPECT_TRUE(idler.$("idle"));
     tick();
-    EXPECT_THAT(idler.events, ElementsAre("tick"));
+    EXPECT_THAT(idler.events, ElementsAre("left idle", "idle", "tick"));
     EXPECT_LT(idler.x, x);
+
+    // Without a main state at the pause, there is none after it.
+    idler.$deactivate("main");
+    idler.events.clear();
+    pauseFor(100);
+    EXPECT_THAT(idler.events, IsEmpty());
+    EXPECT_FALSE(idler.$("main"));
+    EXPECT_TRUE(idler.$("core"));
 }
 
 TEST_F(Combat, ShapesThatOnlyTouchDoNotOverlapAndACircleMeetsABoxAsASquare)
@@ -259,7 +279,7 @@ TEST_F(Combat, AnEnemyShotOutlivesItsShooterAndKeepsTheBonusItLeftWith)
     auto& bow = archer.gob<EnemyWeapon>("weapon");
     bow.setBallistics({.vxStart = 300, .vxRand = 20, .gravityStart = 450, .gravityBonus = 150, .gravityRand = 20});
     archer.entity().tell(msg::onAddDamageBonus, "", 0.2);
-    auto& shot = bow.createProjectile(Pebble::Class, archer.position(), fortress().makeTargetPoint());
+    auto& shot = *bow.createProjectile(Pebble::Class, archer.position(), fortress().makeTargetPoint());
     archer.release();
     EXPECT_NEAR(shot.velX, 504.6, 10);
     EXPECT_EQ(shot.entity().projectileDamageBonus, 0.2);

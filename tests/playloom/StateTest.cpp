@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "platform/Random.h"
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -40,6 +42,20 @@ private:
     PL_METHOD(void, $watch_onLateUpdate)() { note("watch"); }
     PL_METHOD(void, $watch_onNudge)() { note("watch nudged"); }
     PL_METHOD(void, $passing_onEnter)() { $activate("walk"); }
+
+    PL_METHOD(void, $stride_onEnter)()
+    {
+        note("enter stride");
+        rand(1);
+        action().delayF(2, &Self::note, "step");
+    }
+    PL_METHOD(void, $stride_onUpdate)() { note("stride"); }
+    PL_METHOD(void, $stride_onExit)()
+    {
+        note("exit stride");
+        action().clear();
+        $activate("asleep");
+    }
     PL_STATE(asleep);
 };
 
@@ -97,6 +113,38 @@ TEST_F(States, APausedToolHoldsEveryStateWithoutLeavingOrEnteringIt)
     walker.state().resume();
     tick();
     EXPECT_THAT(walker.take(), ElementsAre("walk", "watch"));
+}
+
+TEST_F(States, AnInterruptionRunsTheExitAndTheEntryAgainYetTheStayGoesOnAsThoughItHadNot)
+{
+    walker.$group("asleep", "dreams");
+    walker.$activate("stride");
+    tick();
+    EXPECT_THAT(walker.take(), ElementsAre("enter stride", "stride"));
+    platform::seedRandom(7);
+    const double firstDraw = platform::random();
+    platform::seedRandom(7);
+
+    EXPECT_EQ(walker.state().interrupt("main").text(), "stride");
+    EXPECT_FALSE(walker.$("stride"));
+    EXPECT_FALSE(walker.$("main"));
+    // The exit cleared nothing and entered nothing, so the step of the first entry comes, and nothing else.
+    tick();
+    EXPECT_THAT(walker.take(), ElementsAre("exit stride", "step"));
+    EXPECT_FALSE(walker.$("asleep"));
+
+    EXPECT_TRUE(walker.state().reenter("stride"));
+    EXPECT_TRUE(walker.$("stride"));
+    tick(3);
+    EXPECT_THAT(walker.take(), ElementsAre("enter stride", "stride", "stride", "stride"));
+    EXPECT_EQ(platform::random(), firstDraw);
+
+    // Once the group has moved on, the resume leaves it there.
+    walker.state().interrupt("main");
+    walker.$activate("idle");
+    EXPECT_FALSE(walker.state().reenter("stride"));
+    EXPECT_TRUE(walker.$("idle"));
+    EXPECT_THAT(walker.take(), ElementsAre("exit stride", "enter idle"));
 }
 
 TEST_F(States, NextTakesTheQueueAndThenTheFirstStateEverEntered)

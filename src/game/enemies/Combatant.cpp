@@ -46,7 +46,8 @@ void Combatant::strike(plType<ProjectileElement> blow, plName weapon)
 
 void Combatant::launch(plType<ProjectileElement> type, Point from, std::optional<Point> target, plName weapon)
 {
-    gob<EnemyWeapon>(weapon).createProjectile(type, from, target).tag().add(tags::enemy_projectile);
+    if (ProjectileElement* shot = gob<EnemyWeapon>(weapon).createProjectile(type, from, target))
+        shot->tag().add(tags::enemy_projectile);
 }
 
 void Combatant::explode(plType<ProjectileElement> bomb, Point at)

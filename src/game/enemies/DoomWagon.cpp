@@ -64,10 +64,30 @@ private:
         $activate("idle");
     }
 
+    void onRecycle() override
+    {
+        Super::onRecycle();
+        movementState_ = {};
+    }
+
     void onKill() override
     {
         rumble_.stop();
         breakDown(variant_.pusher, depthOffset);
+    }
+
+    // It leaves its way of moving as well as its main state, and takes it up again.
+    void onPause() override
+    {
+        movementState_ = interrupt("movement");
+        Super::onPause();
+    }
+
+    void onResume() override
+    {
+        if (const plName kept = std::exchange(movementState_, {}); !kept.empty())
+            reenter(kept);
+        Super::onResume();
     }
 
     PL_METHOD(void, $move_onEnter)()
@@ -112,6 +132,8 @@ private:
 
     const Variant& variant_;
     SoundLoop rumble_;
+    /// The state of the group `movement` that a pause left.
+    plName movementState_;
 };
 
 constexpr DoomWagon::Variant wagons[] = {

@@ -1,5 +1,6 @@
 #include "game/enemies/Odds.h"
 
+#include "playloom/core/plReplay.h"
 #include "playloom/plObject.h"
 
 double Between::draw() const
@@ -20,4 +21,10 @@ bool ShotChances::roll() const
     if (shotsFired_ >= table_.size() && atEnd_ != AtEnd::startOver)
         return atEnd_ == AtEnd::keepLast && plObject::rand(1) < table_.back();
     return plObject::rand(1) < table_[shotsFired_ % table_.size()];
+}
+
+void ShotChances::countShot()
+{
+    if (!plReplay::running())
+        ++shotsFired_;
 }

@@ -27,7 +27,8 @@ struct Volleys {
     const DelaysMs& draw() const;
 };
 
-/// Decides whether the next shot is taken, by a table of chances that is indexed by the shots fired so far.
+/// Decides whether the next shot is taken, by a table of chances that is indexed by the shots fired so far. Like the
+/// launchers, it counts no shot in a replay (see plReplay), whose shot was counted by the first entry.
 class ShotChances {
 public:
     enum class AtEnd { startOver, keepLast, refuse };
@@ -35,7 +36,7 @@ public:
     ShotChances(std::span<const double> table, AtEnd atEnd) : table_(table), atEnd_(atEnd) {}
 
     bool roll() const;
-    void countShot() { ++shotsFired_; }
+    void countShot();
     void reset() { shotsFired_ = 0; }
 
 private:

@@ -6,17 +6,19 @@
 /// Keeps hold of a looping sound, so that it can be stopped.
 class SoundLoop {
 public:
-    /// Stops the one that it held before. Takes null, which is what comes of a sound that did not start.
+    /// Stops the one that it held before. Takes null, which is what comes of a sound that did not start. One that
+    /// goes on in spite of the stop, as in a replay, stays held.
     void hold(plSound* sound)
     {
         stop();
-        sound_ = sound;
+        if (!sound_)
+            sound_ = sound;
     }
 
     void stop()
     {
         if (sound_)
-            sound_->release();
+            sound_->stop();
     }
 
 private:

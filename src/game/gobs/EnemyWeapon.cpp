@@ -2,12 +2,15 @@
 
 #include "game/player/BurdenDrake.h"
 #include "game/player/projectiles/ProjectileElement.h"
+#include "playloom/core/plReplay.h"
 
 PL_DEFINE_CLASS(EnemyWeapon);
 
-ProjectileElement& EnemyWeapon::createProjectile(plType<ProjectileElement> type, Point from,
+ProjectileElement* EnemyWeapon::createProjectile(plType<ProjectileElement> type, Point from,
                                                  std::optional<Point> target, Growth vxFunction, Growth gravityFunction)
 {
+    if (plReplay::running())
+        return nullptr;
     auto& shot = element().creator()->create(type);
     Launch launch{.from = from};
     if (target) {
@@ -19,7 +22,7 @@ ProjectileElement& EnemyWeapon::createProjectile(plType<ProjectileElement> type,
     }
     shot.setupProjectile(launch);
     shot.entity().projectileDamageBonus = damageBonus_;
-    return shot;
+    return &shot;
 }
 
 void EnemyWeapon::onRecycle()

@@ -24,8 +24,9 @@ class EnemyWeapon : public LevelComponent, public EnemyBallistics {
 public:
     void setBallistics(const EnemyBallistics& ballistics) { static_cast<EnemyBallistics&>(*this) = ballistics; }
 
-    /// Sends a projectile on an arc through `target`; without one, it stands where it is made.
-    ProjectileElement& createProjectile(plType<ProjectileElement> type, Point from, std::optional<Point> target = {},
+    /// Sends a projectile on an arc through `target`; without one, it stands where it is made. Null in a replay (see
+    /// plReplay), whose shot was fired by the first entry.
+    ProjectileElement* createProjectile(plType<ProjectileElement> type, Point from, std::optional<Point> target = {},
                                         Growth vxFunction = Growth::exp, Growth gravityFunction = Growth::abs);
 
     double getDamageBonus() const { return damageBonus_; }

@@ -7,12 +7,14 @@
 #include "game/gobs/Sortable.h"
 #include "game/gobs/Timeline.h"
 #include "game/level/Level.h"
+#include "playloom/core/plReplay.h"
 
 #include <algorithm>
 
 PL_DEFINE_CLASS(LevelElement);
 
 namespace {
+constexpr plName coreGroup = "core_group";
 constexpr double leftExitX = -500;
 /// The volume of an enemy at the left edge of the screen; at the fortress it is 1.
 constexpr double farVolume = 0.3;
@@ -76,6 +78,8 @@ void LevelElement::start()
 
 void LevelElement::updatePosition()
 {
+    if (plReplay::running())
+        return;
     fastWhisper(msg::onPreUpdatePosition);
     if (actorNode())
         scene().setNodeOffset(x + offsetX, y + offsetY + depthOffset);
@@ -133,7 +137,7 @@ lmGpuAnimatedSpriteNode& LevelElement::createActor(plName layerName)
 
 void LevelElement::onPreCreate()
 {
-    $group("core", "core_group");
+    $group("core", coreGroup);
     listen();
 }
 
@@ -141,7 +145,9 @@ void LevelElement::_onPause()
 {
     if (lmSceneNode* node = actorNode())
         node->pause();
-    // Its states, delayed calls, sounds and components hold where they are.
+    run_.keptCore = !state().interrupt(coreGroup).empty();
+    run_.keptState = interrupt(plStatesT::mainGroup);
+    // The delayed calls, the sounds, the states of the other groups and the components hold where they are.
     whisper(msg::pause);
 }
 
@@ -149,7 +155,54 @@ void LevelElement::_onResume()
 {
     if (lmSceneNode* node = actorNode())
         node->resume();
+    // One that has not started yet does not start moving.
+    if (std::exchange(run_.keptCore, false))
+        state().reenter("core");
+    if (const plName kept = std::exchange(run_.keptState, {}); !kept.empty())
+        reenter(kept);
     whisper(msg::resume);
+}
+
+plName LevelElement::interrupt(plName group)
+{
+    const Standing before = standing();
+    const plName left = state().interrupt(group);
+    stand(before);
+    return left;
+}
+
+void LevelElement::reenter(plName stateName)
+{
+    const Standing before = standing();
+    if (state().reenter(stateName))
+        stand(before);
+}
+
+LevelElement::Standing LevelElement::standing() const
+{
+    Standing standing{.placement = *this};
+    if (fastEnemy)
+        standing.enemy = *fastEnemy;
+    if (fastCollider)
+        standing.shape = *fastCollider;
+    if (const lmGpuAnimatedSpriteNode* node = run_.animatedActor) {
+        standing.scaleX = node->scaleX();
+        standing.scaleY = node->scaleY();
+        standing.pivotX = node->pivotX();
+        standing.pivotY = node->pivotY();
+    }
+    return standing;
+}
+
+void LevelElement::stand(const Standing& standing)
+{
+    static_cast<Placement&>(*this) = standing.placement;
+    if (fastEnemy && standing.enemy)
+        static_cast<EnemyStats&>(*fastEnemy) = *standing.enemy;
+    if (fastCollider && standing.shape)
+        static_cast<ColliderShape&>(*fastCollider) = *standing.shape;
+    if (lmGpuAnimatedSpriteNode* node = run_.animatedActor)
+        node->setScaleX(standing.scaleX).setScaleY(standing.scaleY).setPivot(standing.pivotX, standing.pivotY);
 }
 
 void LevelElement::_create()

@@ -9,6 +9,7 @@
 #include "lumaform/plSceneT.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 class Collectable;
@@ -39,11 +40,15 @@ struct Placement {
 /// Anything on the battlefield. Once started it moves on every tick, places its sprites, pauses with the battle and
 /// goes when it leaves the screen. Its main sprite is the node "actor".
 ///
-/// The pause rule: a pause holds the element exactly where it is and the resume lets it go on, as though no time had
-/// passed. Its states stay current but get no ticks, and no `onExit` or `onEnter` runs for the pause; its actor,
-/// delayed calls, sounds and components stop and go on with it. So a state's entry runs once for each time the state is
-/// entered, and no state needs to ask whether it is coming back from a pause. A class with more to hold (sprites other
-/// than the actor) does it in `onPause` and `onResume`, which run after the base's.
+/// The pause rule. A pause stops the actor's animation, leaves `core` (the element stands) and leaves the current state
+/// of the group `main`, whose `onExit` runs; then the delayed calls, the sounds, the other groups' states and the
+/// components hold where they are. The resume starts the animation, enters `core` and the kept state again, whose
+/// `onEnter` runs again, and lets the rest go on. Both hooks run as a replay (plReplay): the element stays where it was
+/// in its state, so nothing they ask of the engine happens, and its placement, its enemy and collider figures and the
+/// way its actor faces are put back afterwards. A hook is therefore written for a real entry and exit only, and never
+/// asks whether it comes back from a pause; the left states keep their places on the clocks, so the battle after the
+/// resume is the one there would have been without the pause. A class with more to leave (another group, or sprites
+/// besides the actor) does it in `onPause` and `onResume`, which run after the base's, with `interrupt` and `reenter`.
 class LevelElement : public plElement, public Placement {
     PL_DECLARE_CLASS(LevelElement, plElement);
 
@@ -98,6 +103,11 @@ protected:
     virtual void onStarted() {}
     virtual void onStopCreature() {}
 
+    /// A pause's leaving of the group's current state and a resume's entering of it again, for a class that pauses
+    /// a group besides `main` (see the pause rule above). Answers the state that it left.
+    plName interrupt(plName group);
+    void reenter(plName stateName);
+
     void onPreCreate() override;
     void _onPause() override;
     void _onResume() override;
@@ -113,8 +123,26 @@ private:
         bool started = false;
         bool doomed = false;
         bool holdsCreature = false;
+        /// What a pause left, to be entered again at the resume.
+        bool keptCore = false;
+        plName keptState;
         lmGpuAnimatedSpriteNode* animatedActor = nullptr;
     };
+
+    /// What a replay leaves as it found it: where the element is and how it moves, the figures of its enemy and
+    /// collider components, and which way its actor faces.
+    struct Standing {
+        Placement placement;
+        std::optional<EnemyStats> enemy;
+        std::optional<ColliderShape> shape;
+        double scaleX = 1;
+        double scaleY = 1;
+        double pivotX = 0;
+        double pivotY = 0;
+    };
+
+    Standing standing() const;
+    void stand(const Standing& standing);
 
     lmSceneNode* actorNode() const { return run_.animatedActor ? run_.animatedActor : scene().get("actor"); }
     void screenRangeOut();

@@ -2,6 +2,7 @@
 
 #include "lumaform/FrameClock.h"
 #include "lumaform/textures/lmGpuTextureLibrary.h"
+#include "playloom/core/plReplay.h"
 
 #include <algorithm>
 
@@ -106,13 +107,14 @@ lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::gotoAndStop(plName name, doubl
 
 lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::stop()
 {
-    playback_.stop();
+    if (!plReplay::running())
+        playback_.stop();
     return *this;
 }
 
 bool lmGpuAnimatedSpriteNode::select(plName name)
 {
-    if (released())
+    if (released() || plReplay::running())
         return false;
     plGpuAnimation* animation = find(name);
     if (!animation) {
@@ -212,7 +214,7 @@ void lmGpuAnimatedSpriteNode::passLastFrame()
 
 lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::setFps(double framesPerSecond)
 {
-    if (run_.animation)
+    if (run_.animation && !plReplay::running())
         run_.animation->fps = framesPerSecond;
     return *this;
 }

@@ -7,7 +7,8 @@
 #include <optional>
 
 /// A picture that steps through the frames of named animations on the 30 Hz clock, and calls `onAnimationLoop` and
-/// `onAnimationEnd` on the element that owns it. Every frame of a run is drawn at the size of the first.
+/// `onAnimationEnd` on the element that owns it. Every frame of a run is drawn at the size of the first. A replay (see
+/// plReplay) neither starts nor stops nor changes a run.
 ///
 ///     auto& actor = scene().createGpuAnimatedSpriteNode("actor").attach("gpuLevel");
 ///     actor.addAnimationUsingTexturesFromLibraryAtlas("brute", "brute_walk", "walk").fps = 12;

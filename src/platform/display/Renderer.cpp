@@ -104,15 +104,18 @@ void Renderer::beginFrame()
     SDL_RenderGetViewport(&sdl_, &viewport);
     screen_ = {0, 0, double(viewport.w), double(viewport.h)};
     frame_->batches.clear();
+    if (!onlyChanges_)
+        clear();
 }
 
 bool Renderer::endFrame()
 {
     flush();
-    if (onlyChanges_ && hasShown_ && frame_->batches == shown_->batches)
+    if (!onlyChanges_)
+        return true;
+    if (hasShown_ && frame_->batches == shown_->batches)
         return false;
-    SDL_SetRenderDrawColor(&sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(&sdl_);
+    clear();
     for (Batch& batch : frame_->batches)
         submit(batch);
     std::swap(frame_, shown_);
@@ -192,8 +195,18 @@ void Renderer::flush()
     Batch& batch = *batch_;
     if (batch.vertices.empty())
         return;
-    frame_->batches.push_back(batch);
+    // Only a window keeps showing what it was last given; anywhere else each batch goes at once.
+    if (onlyChanges_)
+        frame_->batches.push_back(batch);
+    else
+        submit(batch);
     batch.vertices.clear();
+}
+
+void Renderer::clear()
+{
+    SDL_SetRenderDrawColor(&sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(&sdl_);
 }
 
 void Renderer::submit(Batch& batch)

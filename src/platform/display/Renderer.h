@@ -40,6 +40,7 @@ private:
 
     SDL_Texture* upload(Texture& texture);
     void flush();
+    void clear();
     void submit(Batch& batch);
 
     SDL_Renderer& sdl_;

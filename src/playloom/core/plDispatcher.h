@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playloom/core/plMethodTable.h"
+#include "playloom/core/plReplay.h"
 #include "playloom/core/plRoster.h"
 #include "playloom/utils/Text.h"
 
@@ -30,9 +31,13 @@ public:
     /// Reports every broadcast to `observer` before it is delivered, until the application ends.
     static void observe(std::function<void(const plShoutEvent&)> observer);
 
+    /// A replay asks questions but announces nothing.
     template <class Result, class... Parameters>
     static plReplies<Result> shout(const plMessage<Result(Parameters...)>& message, plArgument<Parameters>... arguments)
     {
+        if constexpr (std::is_void_v<Result>)
+            if (plReplay::running()) [[unlikely]]
+                return;
         if (observed()) [[unlikely]] {
             plShoutEvent event{message.name, {}};
             (describe(event, arguments), ...);

@@ -1,5 +1,6 @@
 #include "playloom/tools/plActionT.h"
 
+#include "playloom/core/plReplay.h"
 #include "playloom/tools/helpers/plPendingCall.h"
 
 PL_DEFINE_CLASS(plActionT);
@@ -11,12 +12,16 @@ plActionT& plElement::action()
 
 void plActionT::cancel(plMethodId method)
 {
+    if (plReplay::running())
+        return;
     for (plObject* pending : createdObjects())
         static_cast<plPendingCall*>(pending)->cancel(method);
 }
 
 void plActionT::clear()
 {
+    if (plReplay::running())
+        return;
     releaseCreatedObjects(plTimeAction::Class);
     releaseCreatedObjects(plFrameAction::Class);
 }
@@ -35,7 +40,7 @@ void plActionT::delayByTicks(double ticks, const plClass& methodOwner, plCall ca
 
 bool plActionT::elementIs(const plClass& methodOwner) const
 {
-    if (released())
+    if (released() || plReplay::running())
         return false;
     const bool fits = element()->type().derivesFrom(methodOwner);
     if (!fits)

@@ -1,6 +1,7 @@
 #include "playloom/tools/plSoundT.h"
 
 #include "platform/Host.h"
+#include "playloom/core/plReplay.h"
 #include "playloom/plElement.h"
 
 #include <unordered_map>
@@ -53,7 +54,7 @@ plSound* plSoundT::playAt(plName id, double startMs, plName layer)
 plSound* plSoundT::start(plName id, double startMs, bool loop, plName layer)
 {
     const auto registered = shared->sounds.find(id);
-    if (registered == shared->sounds.end())
+    if (registered == shared->sounds.end() || plReplay::running())
         return nullptr;
     return create<plSound>().playAt(id, registered->second, startMs, loop, layer);
 }

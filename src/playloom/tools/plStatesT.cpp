@@ -1,5 +1,6 @@
 #include "playloom/tools/plStatesT.h"
 
+#include "playloom/core/plReplay.h"
 #include "playloom/plElement.h"
 
 #include <algorithm>
@@ -12,6 +13,15 @@ plStatesT& plElement::state()
 }
 
 plState* plStatesT::activate(plName state)
+{
+    if (plReplay::running()) {
+        const State* known = findState(state);
+        return known ? liveState(known->group, state) : nullptr;
+    }
+    return enter(state);
+}
+
+plState* plStatesT::enter(plName state)
 {
     if (released() || !element()->answers())
         return nullptr;
@@ -40,6 +50,57 @@ plState* plStatesT::activate(plName state)
 
 void plStatesT::deactivate(plName stateOrGroup)
 {
+    if (!plReplay::running())
+        leave(stateOrGroup);
+}
+
+plName plStatesT::interrupt(plName groupName)
+{
+    Group* group = findGroup(groupName);
+    if (!group || !group->current)
+        return {};
+    const plName state = group->shownState;
+    if (plState* earlier = std::exchange(group->parked, nullptr))
+        earlier->discard();
+    group->shownState = {};
+    plState* live = std::exchange(group->current, nullptr);
+    group->parked = live;
+    const plReplay::Scope replay;
+    live->park();
+    return state;
+}
+
+bool plStatesT::reenter(plName state)
+{
+    const State* known = findState(state);
+    if (!known) {
+        activate(state);
+        return false;
+    }
+    const std::size_t group = known->group;
+    plState* parked = std::exchange(groups_[group].parked, nullptr);
+    if (groups_[group].current) {
+        if (parked)
+            parked->discard();
+        return false;
+    }
+    if (!parked || parked->name() != state) {
+        if (parked)
+            parked->discard();
+        activate(state);
+        return false;
+    }
+    groups_[group].shownState = state;
+    groups_[group].current = parked;
+    {
+        const plReplay::Scope replay;
+        parked->unpark(paused());
+    }
+    return true;
+}
+
+void plStatesT::leave(plName stateOrGroup)
+{
     const auto found = std::ranges::find_if(groups_, [stateOrGroup](const Group& group) {
         return group.current && (group.name == stateOrGroup || group.shownState == stateOrGroup);
     });
@@ -54,19 +115,23 @@ void plStatesT::deactivate(plName stateOrGroup)
 
 void plStatesT::queue(plName state)
 {
+    if (plReplay::running())
+        return;
     const std::size_t group = enrol(state, mainGroup).group;
     groups_[group].queue.push_back(state);
 }
 
 void plStatesT::next(plName groupName)
 {
+    if (plReplay::running())
+        return;
     Group* group = findGroup(groupName);
     if (group && !group->queue.empty()) {
         const plName first = group->queue.front();
         group->queue.erase(group->queue.begin());
-        activate(first);
+        enter(first);
     } else if (group && !group->defaultState.empty()) {
-        activate(group->defaultState);
+        enter(group->defaultState);
     } else {
         log("group", groupName, "has no default state set");
     }
@@ -105,9 +170,12 @@ plStatesT::Entry plStatesT::entry(plName stateOrGroup) const
 
 void plStatesT::onPreRelease()
 {
-    for (std::size_t group = 0; group < groups_.size(); ++group)
+    for (std::size_t group = 0; group < groups_.size(); ++group) {
         if (plState* live = std::exchange(groups_[group].current, nullptr))
             live->sendRelease();
+        if (plState* parked = std::exchange(groups_[group].parked, nullptr))
+            parked->discard();
+    }
 }
 
 void plStatesT::onPause()

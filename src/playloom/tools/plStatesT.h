@@ -33,6 +33,16 @@ public:
     /// Leaves the state, or the group's current one, and empties the group's queue.
     void deactivate(plName stateOrGroup);
 
+    /// For a pause: leaves the group's current state in a replay (see plReplay), so that its `onExit` runs but
+    /// nothing that it asks for happens. The group keeps its queue, and the state its places on the clocks. Answers
+    /// the state, or empty when there was none.
+    plName interrupt(plName group);
+    /// For the resume: enters the state that `interrupt` left again, in a replay, so that its `onEnter` runs and
+    /// finds everything as it was, and the state takes up its places on the clocks again. Once another state of the
+    /// group has been entered meanwhile, the element has moved on: that one stays, and nothing is entered. Answers
+    /// whether it was a replay.
+    bool reenter(plName state);
+
     void queue(plName state);
     /// Enters the first queued state, or else the group's default: the first that was ever entered.
     void next(plName group = mainGroup);
@@ -57,6 +67,8 @@ private:
         /// Still names the old state while that runs its `onExit`.
         plName shownState;
         plState* current = nullptr;
+        /// Left by `interrupt`, for `reenter`.
+        plState* parked = nullptr;
         std::vector<plName> queue;
     };
 
@@ -66,6 +78,8 @@ private:
         bool everEntered = false;
     };
 
+    plState* enter(plName state);
+    void leave(plName stateOrGroup);
     void onPreRelease() override;
     void onPause() override;
     void onResume() override;

@@ -1,6 +1,7 @@
 #include "playloom/tools/helpers/plSound.h"
 
 #include "platform/Host.h"
+#include "playloom/core/plReplay.h"
 #include "playloom/tools/plSoundT.h"
 #include "playloom/utils/Numbers.h"
 
@@ -86,4 +87,10 @@ void plSound::complete()
             tool->element()->callMethod(msg::onSoundEnd, *this);
     }
     release();
+}
+
+void plSound::stop()
+{
+    if (!plReplay::running())
+        release();
 }

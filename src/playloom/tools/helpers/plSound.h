@@ -34,6 +34,9 @@ public:
     void setVolume(double volume);
     void refreshSoundTransform();
 
+    /// Releases it, unless a replay asks (see plReplay).
+    void stop();
+
     void soundPause() { pause(); }
     void soundResume() { resume(); }
 

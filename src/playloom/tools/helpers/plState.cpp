@@ -33,6 +33,27 @@ void plState::deactivate()
     release();
 }
 
+void plState::park()
+{
+    current_ = false;
+    hold(true);
+    callBack(msg::onExit);
+}
+
+void plState::unpark(bool held)
+{
+    current_ = true;
+    hold(held);
+    element_->callMethod(msg::onStateChange, name_);
+    callBack(msg::onEnter);
+}
+
+void plState::discard()
+{
+    leaveClocks();
+    release();
+}
+
 void plState::sendRelease()
 {
     current_ = false;

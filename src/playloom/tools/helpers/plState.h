@@ -17,6 +17,11 @@ private:
     void restart() { callBack(msg::onReactivate); }
     void deactivate();
     void sendRelease();
+    /// Leaves the state, and keeps its places on the clocks held for `unpark`.
+    void park();
+    void unpark(bool held);
+    /// Ends a parked state, whose `onExit` ran when it was parked.
+    void discard();
 
     template <class... Parameters>
     void relay(const plSelector<void(Parameters...)>& event, plArgument<Parameters>... arguments)

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "playloom/core/plReplay.h"
 #include "playloom/plElement.h"
 #include "playloom/tools/plTweenT.h"
 
@@ -13,6 +14,8 @@ PL_DEFINE_CLASS(plTweenable);
 plTweenable& plTweenable::prop(const plProperty& property, double from, double to, double seconds, plEasing easing)
 {
     requireLive();
+    if (plReplay::running())
+        return *this;
     if (target_.exists() && !property.read(target_))
         pl::fault("the target of tween", name_, "has no property", property.name);
 
@@ -30,6 +33,8 @@ plTweenable& plTweenable::prop(const plProperty& property, double from, double t
 plTweenable& plTweenable::continueProp(plName property, double to, double seconds)
 {
     requireLive();
+    if (plReplay::running())
+        return *this;
     for (Running& running : running_) {
         plTween& tween = running.tween;
         if (tween.property.name == property) {
