@@ -7,8 +7,6 @@ namespace onboarding {
 
 inline constexpr std::string_view mapId = "0";
 inline constexpr std::string_view levelId = "1";
-inline constexpr int archers = 0;
-inline constexpr int spears = 5;
 
 inline bool isCurrentLevel()
 {

@@ -61,6 +61,7 @@ public:
     bool released() const { return released_; }
     /// Null once the release is complete.
     plObject* creator() const { return creator_; }
+    /// The same as `creator`; kept for the interface of the service hooks, though nothing here calls it.
     plObject* that() const { return creator_; }
     const plRoster<plObject*>& createdObjects() const { return created_; }
     void _addResponcibility(plObject& object);
@@ -180,11 +181,13 @@ public:
         return pl::log(values...);
     }
 
+    /// Timing marks for a profiler. Kept for the interface of the service hooks, though nothing here calls them.
     void profileBegin(plName name);
     void profileContinue(plName name);
     void profileEnd(plName name);
 
-    /// `NULL` itself is taken by the standard library.
+    /// `NULL` itself is taken by the standard library. Kept for the interface of the service hooks, though nothing
+    /// here calls it.
     static plNull& NULL_OBJECT();
 
 protected:

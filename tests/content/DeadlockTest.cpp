@@ -29,7 +29,7 @@ bool standsByTheRoad(std::string_view enemyClass)
 bool withinFirstSquadsReach(double rangeRatio)
 {
     const double x = BurdenDrake::post.x * (1 - rangeRatio);
-    return std::ranges::any_of(std::array{onboarding::archers, onboarding::spears}, [x](int id) {
+    return std::ranges::any_of(std::array{squadId::archers, squadId::gateGuard}, [x](int id) {
         const SquadData::Range range = SquadData::find(id).range();
         return range.far < x && x < range.near;
     });
@@ -180,12 +180,12 @@ TEST_F(Deadlocks, EveryTutorialGivesBackWhatItTakes)
 TEST_F(Deadlocks, ANewPlayerHasWhatTheTutorialsAskFor)
 {
     // The other spearmen look only for enemies with an attack score, which the practice target is not.
-    EXPECT_EQ(SquadData::find(onboarding::spears).command().link(), "Spearman_ai2");
-    EXPECT_EQ(SquadData::find(onboarding::archers).command().link(), "Longbow_arc");
+    EXPECT_EQ(SquadData::find(squadId::gateGuard).command().link(), "Spearman_ai2");
+    EXPECT_EQ(SquadData::find(squadId::archers).command().link(), "Longbow_arc");
 
     Profile& profile = *Profile::current();
     constexpr int spearThrowers = 1;
-    EXPECT_EQ(profile.squadUnitsPurchased(onboarding::archers), 2);
+    EXPECT_EQ(profile.squadUnitsPurchased(squadId::archers), 2);
     EXPECT_EQ(profile.getLoot(), 0);
     EXPECT_TRUE(profile.purchaseSquad(spearThrowers));
     EXPECT_EQ(profile.socketSquadID(2), noSquad);

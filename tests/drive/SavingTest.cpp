@@ -27,13 +27,12 @@ struct Saving : GameTest {
     std::string savedText() const { return *platform::readPath(slotFile()); }
 };
 
-constexpr int spearThrowers = 1;
 constexpr void (*deeds[])(Profile&) = {
     [](Profile& profile) { profile.giveLoot(100'000); },
     [](Profile& profile) { profile.completeLevel("0", "1", true, 500, 10, 50); },
-    [](Profile& profile) { ASSERT_TRUE(profile.purchaseSquad(spearThrowers)); },
-    [](Profile& profile) { ASSERT_TRUE(profile.purchaseSquadUnit(spearThrowers)); },
-    [](Profile& profile) { profile.socketSquad(2, spearThrowers); },
+    [](Profile& profile) { ASSERT_TRUE(profile.purchaseSquad(squadId::spearThrowers)); },
+    [](Profile& profile) { ASSERT_TRUE(profile.purchaseSquadUnit(squadId::spearThrowers)); },
+    [](Profile& profile) { profile.socketSquad(2, squadId::spearThrowers); },
 };
 
 /// Lets a copy of this process do the deeds, kills it after `delay` and answers how many it had finished.

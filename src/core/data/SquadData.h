@@ -8,6 +8,14 @@
 /// What an empty socket or card holds in place of a squad id.
 inline constexpr int noSquad = std::numeric_limits<int>::min();
 
+/// The squads that code names, by their ids in squads.xml.
+namespace squadId {
+inline constexpr int archers = 0;
+inline constexpr int spearThrowers = 1;
+/// With the archers, what every new player starts with.
+inline constexpr int gateGuard = 5;
+} // namespace squadId
+
 /// What a squad's units do in battle.
 struct CommandData : DataView {
     /// The name of the command's class.

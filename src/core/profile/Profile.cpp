@@ -8,8 +8,6 @@ PL_DEFINE_CLASS(Profile);
 namespace {
 
 constexpr double saveVersion = 0.1;
-constexpr int archers = 0;
-constexpr int gateGuard = 5;
 constexpr bool forFree = true;
 
 } // namespace
@@ -42,13 +40,13 @@ void Profile::setup(int slot)
     for (const auto counter : {saved::lootBadges, saved::killsBadges, saved::timeBadges, saved::bonusBadges})
         blob()[saved::progress].set(counter, 0);
 
-    purchaseSquad(archers, forFree);
-    purchaseSquadUnit(archers, forFree);
-    purchaseSquad(gateGuard, forFree);
+    purchaseSquad(squadId::archers, forFree);
+    purchaseSquadUnit(squadId::archers, forFree);
+    purchaseSquad(squadId::gateGuard, forFree);
     purchaseCastle(firstCastle, forFree);
     equipCastle(firstCastle);
-    socketSquad(0, archers);
-    socketSquad(1, gateGuard);
+    socketSquad(0, squadId::archers);
+    socketSquad(1, squadId::gateGuard);
 
     shout(msg::PushTutorial, "onboardPlay");
     save();

@@ -143,7 +143,7 @@ public:
     void completeLevel(std::string_view mapId, std::string_view levelId, bool won,
                        int loot = std::numeric_limits<int>::min(), int time = std::numeric_limits<int>::max(),
                        int kills = 0);
-    /// No game service is connected.
+    /// No game service is connected. Kept for the interface of the service hooks, though nothing here calls it.
     void submitGameCenter(std::string_view /*mapId*/) {}
 
 private:

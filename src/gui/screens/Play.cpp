@@ -31,29 +31,29 @@ void Play::onTutorialStepComplete(std::string_view queue, std::string_view tutor
 
 void Play::onSquadSelected(int squadId)
 {
-    if (squadId == onboarding::archers)
+    if (squadId == squadId::archers)
         completeOnboardingStep("selectArcher");
-    else if (squadId == onboarding::spears)
+    else if (squadId == squadId::gateGuard)
         completeOnboardingStep("selectAutoSpear");
 }
 
 void Play::onSquadEnabled(Squad& squad)
 {
-    if (squad.sid() == onboarding::archers)
+    if (squad.sid() == squadId::archers)
         completeOnboardingStep("activateArcher");
-    else if (squad.sid() == onboarding::spears)
+    else if (squad.sid() == squadId::gateGuard)
         completeOnboardingStep("activateAutoSpearUnit");
 }
 
 void Play::onSquadDisabled(Squad& squad)
 {
-    if (squad.sid() == onboarding::spears)
+    if (squad.sid() == squadId::gateGuard)
         completeOnboardingStep("deactivateAutoSpear");
 }
 
 void Play::onSquadUnitEnabled(Squad& squad, int enabledUnits)
 {
-    if (squad.sid() == onboarding::archers && enabledUnits == 2)
+    if (squad.sid() == squadId::archers && enabledUnits == 2)
         completeOnboardingStep("secondArcher");
 }
 

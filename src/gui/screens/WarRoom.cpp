@@ -12,7 +12,6 @@ PL_DEFINE_CLASS(WarRoom);
 namespace {
 constexpr std::string_view tutorial = "onboardOutpost";
 /// The squad that the tutorial has the player buy.
-constexpr int spearThrowers = 1;
 } // namespace
 
 void WarRoom::onCreate()
@@ -47,13 +46,14 @@ void WarRoom::onTutorialStepTrigger(std::string_view queue, std::string_view tut
     Profile& profile = *Profile::current();
     const bool asksToBuy = step == "selectSpear" || step == "purchaseSpear";
     const bool asksToPlace = step == "positionSpear";
-    if ((asksToBuy && profile.squadPurchased(spearThrowers)) || (asksToPlace && profile.squadSocketed(spearThrowers)))
+    if ((asksToBuy && profile.squadPurchased(squadId::spearThrowers)) ||
+        (asksToPlace && profile.squadSocketed(squadId::spearThrowers)))
         shout(msg::SkipTutorialStep, tutorial, "");
 }
 
 void WarRoom::completeSpearStep(int squadID, std::string_view step)
 {
-    if (squadID == spearThrowers)
+    if (squadID == squadId::spearThrowers)
         shout(msg::CompleteTutorialStep, tutorial, step);
 }
 

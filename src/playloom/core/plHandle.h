@@ -11,7 +11,8 @@ public:
 private:
     friend class plFactory;
 
-    /// The generation now living in each slot of the factory's object table.
+    /// The generation now living in each slot of the factory's object table. It outlives every application, so that
+    /// a handle from an earlier one still reads as null.
     static std::vector<std::uint32_t> generations_;
 
     std::uint32_t slot_ = 0;

@@ -11,6 +11,7 @@ void plMethodTable::add(std::string_view name, plSelectorBase& selector, plAnyMe
         return;
     }
 
+    // Shared by every application, as the tables are: see plAppLocal.h.
     static std::uint32_t lastSlot = 0;
     if (selector.slot == 0)
         selector.slot = ++lastSlot;

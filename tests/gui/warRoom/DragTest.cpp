@@ -14,7 +14,7 @@ protected:
     {
         WarRoomTest::SetUp();
         winEverything();
-        profile().purchaseSquad(spears);
+        profile().purchaseSquad(spearThrowers);
         profile().purchaseSquad(trebuchet, true);
         enter();
     }
@@ -28,7 +28,7 @@ PLAYED_BY_MOUSE_AND_BY_TOUCH(WarRoomDrag);
 TEST_P(WarRoomDrag, EachDropHasItsOutcome)
 {
     constexpr int none = noSquad;
-    // One after the other, from archers and guard in the first two of three soldiers' sockets.
+    // One after the other, from the archers and the gate guard in the first two of three soldiers' sockets.
     const struct {
         const char* what;
         Point from;
@@ -36,18 +36,18 @@ TEST_P(WarRoomDrag, EachDropHasItsOutcome)
         std::vector<int> aboard;
         std::string_view sound;
     } drags[] = {
-        {"a squad that is not bought", card(notBought), socket(2), {archers, guard, none}},
-        {"a squad that is aboard", card(archers), socket(2), {archers, guard, none}},
-        {"the wrong category", card(trebuchet), socket(2), {archers, guard, none}, "Squad_drop_neg"},
-        {"a closed socket", card(spears), socket(3), {archers, guard, none}, "Squad_drop_neg"},
-        {"just too far", card(spears), socket(2, 80), {archers, guard, none}},
-        {"just near enough", card(spears), socket(2, 79), {archers, guard, spears}, "Squad_drop_pos"},
-        {"back into its own socket", socket(2), socket(2), {archers, guard, spears}, "Squad_drop_pos"},
-        {"onto another squad", socket(2), socket(0), {spears, guard, none}, "Squad_drop_pos"},
-        {"the displaced squad", card(archers), socket(2), {spears, guard, archers}, "Squad_drop_pos"},
-        {"overboard", socket(1), {1500, 600}, {spears, none, archers}},
+        {"a squad that is not bought", card(notBought), socket(2), {archers, gateGuard, none}},
+        {"a squad that is aboard", card(archers), socket(2), {archers, gateGuard, none}},
+        {"the wrong category", card(trebuchet), socket(2), {archers, gateGuard, none}, "Squad_drop_neg"},
+        {"a closed socket", card(spearThrowers), socket(3), {archers, gateGuard, none}, "Squad_drop_neg"},
+        {"just too far", card(spearThrowers), socket(2, 80), {archers, gateGuard, none}},
+        {"just near enough", card(spearThrowers), socket(2, 79), {archers, gateGuard, spearThrowers}, "Squad_drop_pos"},
+        {"back into its own socket", socket(2), socket(2), {archers, gateGuard, spearThrowers}, "Squad_drop_pos"},
+        {"onto another squad", socket(2), socket(0), {spearThrowers, gateGuard, none}, "Squad_drop_pos"},
+        {"the displaced squad", card(archers), socket(2), {spearThrowers, gateGuard, archers}, "Squad_drop_pos"},
+        {"overboard", socket(1), {1500, 600}, {spearThrowers, none, archers}},
         {"from a socket to a closed one", socket(0), socket(5), {none, none, archers}, "Squad_drop_neg"},
-        {"a squad that went overboard", card(guard), socket(0), {guard, none, archers}, "Squad_drop_pos"},
+        {"a squad that went overboard", card(gateGuard), socket(0), {gateGuard, none, archers}, "Squad_drop_pos"},
     };
     for (const auto& [what, from, to, expected, sound] : drags) {
         sounds.clear();
@@ -67,12 +67,12 @@ TEST_P(WarRoomDrag, ADropLandsWhereTheSocketIsDrawnInAWindowOfAnyShape)
         game->resize(width, height);
         game->wait(100);
         const std::string shape = fmt::format("{}x{}", width, height);
-        drag(card(spears), socket(2, 80));
-        EXPECT_THAT(aboard(), ElementsAre(archers, guard, none)) << "just too far at " << shape;
-        drag(card(spears), socket(2, 79));
-        EXPECT_THAT(aboard(), ElementsAre(archers, guard, spears)) << "just near enough at " << shape;
+        drag(card(spearThrowers), socket(2, 80));
+        EXPECT_THAT(aboard(), ElementsAre(archers, gateGuard, none)) << "just too far at " << shape;
+        drag(card(spearThrowers), socket(2, 79));
+        EXPECT_THAT(aboard(), ElementsAre(archers, gateGuard, spearThrowers)) << "just near enough at " << shape;
         drag(socket(2), {1500, 600});
-        EXPECT_THAT(aboard(), ElementsAre(archers, guard, none)) << "overboard at " << shape;
+        EXPECT_THAT(aboard(), ElementsAre(archers, gateGuard, none)) << "overboard at " << shape;
     }
 }
 
@@ -84,7 +84,7 @@ TEST_P(WarRoomDrag, APressOnASocketIsATapUntilItMovesBeyondThirtyUnits)
             game->move(inWindow(socket(1, distance)));
             game->wait(40);
         }
-        EXPECT_EQ(aboard()[1], distance == 30 ? guard : noSquad);
+        EXPECT_EQ(aboard()[1], distance == 30 ? gateGuard : noSquad);
         game->up(inWindow(socket(1, distance)));
         EXPECT_THAT(texts(), Contains("Gate Guard"));
     }
@@ -96,22 +96,22 @@ TEST_P(WarRoomDrag, ADragEndsWithItsPressWhateverBecomesOfTheLift)
     drag(socket(0), forwardButton);
     EXPECT_EQ(ghosts(), 0u);
 
-    carry(card(spears), {1500, 600});
+    carry(card(spearThrowers), {1500, 600});
     game->focus(false);
     EXPECT_EQ(ghosts(), 0u);
     game->focus(true);
 
-    carry(card(spears), {1500, 600});
-    drag(card(spears), socket(2));
+    carry(card(spearThrowers), {1500, 600});
+    drag(card(spearThrowers), socket(2));
     EXPECT_EQ(ghosts(), 0u);
-    EXPECT_THAT(aboard(), ElementsAre(noSquad, guard, spears));
+    EXPECT_THAT(aboard(), ElementsAre(noSquad, gateGuard, spearThrowers));
 }
 
 TEST_P(WarRoomDrag, AnEmptySocketIsQueriedBeforeTheBattle)
 {
     press("next");
     EXPECT_THAT(controls(), Contains("yes"));
-    drag(card(spears), socket(2));
+    drag(card(spearThrowers), socket(2));
     tap({1500, 600});
     press("next");
     EXPECT_TRUE(game->until("ScreenButtonClicked", 0));

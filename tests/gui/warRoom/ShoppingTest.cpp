@@ -62,13 +62,13 @@ TEST_P(WarRoomShop, TheTutorialLeadsToABattleWithANewSquad)
     tap(card(archers));
     expectStep(selectSpear);
 
-    tap(card(spears));
+    tap(card(spearThrowers));
     expectStep(purchaseSpear);
     press("purchaseNodeTouch");
     expectStep(positionSpear);
-    drag(card(spears), socket(0));
+    drag(card(spearThrowers), socket(0));
     expectStep(positionSpear);
-    drag(card(spears), socket(2));
+    drag(card(spearThrowers), socket(2));
     expectStep(enterBattle);
 
     press("purchaseNodeTouch");
@@ -77,23 +77,23 @@ TEST_P(WarRoomShop, TheTutorialLeadsToABattleWithANewSquad)
     std::vector<int> fighting;
     for (plObject* squad : plFactory::lookupType(Squad::Class))
         fighting.push_back(squad->as<Squad>()->sid());
-    EXPECT_THAT(fighting, IsSupersetOf({archers, guard, spears}));
+    EXPECT_THAT(fighting, IsSupersetOf({archers, gateGuard, spearThrowers}));
 
     enterAfterRestart();
-    EXPECT_THAT(aboard(), ElementsAre(archers, guard, spears));
-    EXPECT_EQ(profile().squadUnitsPurchased(spears), 2);
-    EXPECT_EQ(profile().getLoot(), 20 - profile().squadUnitCost(spears, 1));
+    EXPECT_THAT(aboard(), ElementsAre(archers, gateGuard, spearThrowers));
+    EXPECT_EQ(profile().squadUnitsPurchased(spearThrowers), 2);
+    EXPECT_EQ(profile().getLoot(), 20 - profile().squadUnitCost(spearThrowers, 1));
     EXPECT_THAT(controls(), Not(Contains("okay")));
 }
 
 TEST_P(WarRoomShop, TheTutorialPassesOverWhatIsDoneAlready)
 {
-    profile().purchaseSquad(spears);
+    profile().purchaseSquad(spearThrowers);
     pl::shout(msg::PushTutorial, "onboardOutpost");
     enter();
     press("okay");
     expectStep(positionSpear);
-    drag(card(spears), socket(2));
+    drag(card(spearThrowers), socket(2));
 
     enterAfterRestart();
     press("okay");
@@ -123,14 +123,14 @@ TEST_P(WarRoomShop, AFortressIsBoughtAndEquippedWithOneTapAndStartsEmpty)
 
     press("unitsTouch");
     EXPECT_EQ(bubbles(), 0u);
-    drag(card(guard), socket(0));
+    drag(card(gateGuard), socket(0));
 
     enterAfterRestart();
     EXPECT_EQ(profile().getLoot(), 0);
-    EXPECT_THAT(aboard(), ElementsAre(guard, noSquad, noSquad));
+    EXPECT_THAT(aboard(), ElementsAre(gateGuard, noSquad, noSquad));
     press("WarRoomMain.castleTouch");
     press("castleEquip");
-    EXPECT_THAT(aboard(), ElementsAre(archers, guard, noSquad));
+    EXPECT_THAT(aboard(), ElementsAre(archers, gateGuard, noSquad));
 }
 
 TEST_P(WarRoomShop, ALightPurseGetsOneBubbleAndChangesNothing)
@@ -196,7 +196,7 @@ TEST_P(WarRoomShop, WhatIsLockedSaysHowToUnlockItAndCannotBeBought)
 TEST_P(WarRoomShop, SquadsAreListedOwnedFirstAndLockedLast)
 {
     enter();
-    EXPECT_THAT(listed(), ElementsAre(archers, guard, spears));
+    EXPECT_THAT(listed(), ElementsAre(archers, gateGuard, spearThrowers));
     EXPECT_THAT(controls(), Not(Contains(testing::AnyOf("leftTouch", "rightTouch", "allUnits"))));
 
     press("lockTouch");

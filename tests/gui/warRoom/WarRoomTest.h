@@ -12,9 +12,9 @@ class WarRoomTest : public GameInputTest {
 protected:
     using Point = platform::Point;
 
-    static constexpr int archers = 0;
-    static constexpr int spears = 1;
-    static constexpr int guard = 5;
+    static constexpr int archers = squadId::archers;
+    static constexpr int spearThrowers = squadId::spearThrowers;
+    static constexpr int gateGuard = squadId::gateGuard;
 
     void SetUp() override
     {

@@ -9,6 +9,7 @@ constexpr EffectOrder glow{.atlas = "healBuff",
                            .stationary = true,
                            .scale = {2.5, 1.5}};
 
+/// A squad that mends the fortress: each heal restores a share of its full health, under a glow over it.
 class HealingCommand : public SquadCommand {
     PL_CLASS(HealingCommand, SquadCommand);
 
