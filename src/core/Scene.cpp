@@ -172,6 +172,14 @@ void Scene::setScreenInput(bool on)
         plSceneT::layer(name)->setVisible(on);
 }
 
+void Scene::setScreenArt(bool visible)
+{
+    for (const Layer& each : gpuLayers)
+        if (each.name != layer::loading)
+            if (lmGpuLayerNode* const art = plSceneT::gpuLayer(each.name))
+                art->setVisible(visible);
+}
+
 void Scene::onCreate()
 {
     listen();

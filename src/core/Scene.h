@@ -89,6 +89,9 @@ public:
 
     /// Switches the controls of the screen, its navigation bar and the battlefield on or off. Those of cards stay on.
     static void setScreenInput(bool on);
+    /// Shows or hides the art of every layer under the curtain's. While the curtain is down it covers them all, and
+    /// what moves on them then would only be drawn for nothing.
+    static void setScreenArt(bool visible);
 
 private:
     void onCreate() override;

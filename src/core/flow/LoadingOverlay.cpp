@@ -109,6 +109,7 @@ void LoadingOverlay::onScreenLoaded()
 
 void LoadingOverlay::transitionOut()
 {
+    Scene::setScreenArt(true);
     fadeTo(0);
     Scene::setScreenInput(true);
 }
@@ -116,6 +117,7 @@ void LoadingOverlay::transitionOut()
 void LoadingOverlay::onContinueRequest()
 {
     // The story's own fade is what uncovers the screen.
+    Scene::setScreenArt(true);
     curtain_->setAlpha(0);
     story_.reset();
     shout(msg::StoryTransitionOut);
@@ -137,6 +139,7 @@ void LoadingOverlay::onTweenEnd(const plTweenEnd& end)
 
 void LoadingOverlay::finishLowering()
 {
+    Scene::setScreenArt(false);
     if (story_)
         create<StoryScreen>().setup(*story_);
     else
