@@ -1,3 +1,4 @@
+#include "core/Scene.h"
 #include "core/sound/AppMusicPlayer.h"
 #include "lumaform/textures/lmGpuTextureLibrary.h"
 #include "support/GameTest.h"
@@ -87,6 +88,26 @@ TEST_F(Curtain, AStoryTakesAPressForEachPageAndThenUnloadsThem)
     EXPECT_FALSE(lmGpuTextureLibrary::isLoaded("story_intro2"));
     EXPECT_FALSE(plGlobalsT::get(key::popPause));
     EXPECT_THAT(controls(), Contains("profile1"));
+}
+
+TEST_F(Curtain, WhileItIsDownTheArtUnderItIsNotDrawn)
+{
+    const auto drawn = [] {
+        const lmGpuLayerNode* const screen = plSceneT::gpuLayer(layer::gui);
+        return screen && screen->visible();
+    };
+    bootWithProfile();
+    EXPECT_TRUE(drawn());
+    tellStory("intro001");
+    ASSERT_TRUE(game->until("ShowContinue"));
+    EXPECT_FALSE(drawn());
+    EXPECT_TRUE(plSceneT::gpuLayer(layer::loading)->visible());
+
+    pressesToTheEnd();
+    EXPECT_TRUE(drawn());
+    flow().showScreen(screenId::ProfileSelect);
+    awaitScreen("ProfileSelect");
+    EXPECT_TRUE(drawn()) << "a curtain without a story rises onto them too";
 }
 
 TEST_F(Curtain, AStoryThatDoesNotExistEndsAtTheFirstPress)
