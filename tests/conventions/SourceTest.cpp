@@ -74,19 +74,93 @@ Complaints unfindableMethods(const Lines& lines)
     return complaints;
 }
 
+/// Each line is read as part of the class that it lies in: the one that a header or a source declares, or the one
+/// whose method a source defines, and before any of them the one that the file is named after.
+std::vector<std::string> classesOf(const Lines& lines, std::map<std::string, std::string>& bases)
+{
+    const std::regex declaration(
+        R"((?:PL_(?:DECLARE_)?CLASS\((\w+), (\w+)\))|(?:^\s*(?:class|struct) (\w+)(?: final)? : public (\w+)))");
+    const std::regex definition(R"(^(?:PL_DEFINE_CLASS\((\w+)\)|\S[^(=;]*\b(\w+)::~?\w+\())");
+    std::vector<std::string> classes;
+    std::string file;
+    std::string current;
+    std::smatch match;
+    for (const Line& line : lines) {
+        if (line.file != file) {
+            file = line.file;
+            current = std::filesystem::path(file).stem();
+        }
+        if (std::regex_search(line.text, match, declaration)) {
+            const int at = match[1].matched ? 1 : 3;
+            current = match[at];
+            bases[current] = match[at + 1];
+        } else if (std::regex_search(line.text, match, definition)) {
+            current = match[1].matched ? match[1] : match[2];
+        }
+        classes.push_back(current);
+    }
+    return classes;
+}
+
+/// A state that a class enters, leaves, groups or names in a row of a table must be one that it or a base declares.
+/// Names given to another object are held against every class, as its type is not in the text.
 Complaints statesThatNameNothing(const Lines& lines)
 {
-    std::set<std::string> states;
-    const auto declare = [&](const Line&, const std::smatch& match) { states.insert(match[1]); };
-    search(lines, "PL_METHOD", R"(\$(\w+)_on[A-Z])", declare);
-    search(lines, "PL_STATE", R"(PL_STATE\((\w+)\))", declare);
+    std::map<std::string, std::string> bases;
+    const std::vector<std::string> classes = classesOf(lines, bases);
+    std::map<std::string, std::set<std::string>> declared;
+    std::set<std::string> anywhere;
+    const auto each = [&](std::string_view hint, const char* pattern, auto found) {
+        const std::regex expression(pattern);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(hint) != std::string::npos)
+                for (std::sregex_iterator it(lines[i].text.begin(), lines[i].text.end(), expression), end; it != end;
+                     ++it)
+                    found(i, *it);
+    };
+    const auto declare = [&](std::size_t i, const std::smatch& match) {
+        declared[classes[i]].insert(match[1]);
+        anywhere.insert(match[1]);
+    };
+    each("PL_METHOD", R"(PL_METHOD\(.*\$(\w+)_on[A-Z])", declare);
+    each("PL_STATE", R"(PL_STATE\((\w+)\))", declare);
+    // A group is a name that `deactivate` takes too.
+    each("$group", R"re(\$group\("\w+", "(\w+)")re", declare);
+    each("groupStates", R"re(groupStates\("(\w+)")re", declare);
 
+    const auto inherits = [&](std::string type, const std::string& state) {
+        for (std::set<std::string> seen; !type.empty() && seen.insert(type).second; type = bases[type])
+            if (declared[type].contains(state))
+                return true;
+        return false;
+    };
+    std::map<std::string, std::vector<std::string>> derived;
+    for (const auto& [type, base] : bases)
+        derived[base].push_back(type);
+    // A base may name a state that each class made from it brings.
+    const auto knows = [&](const auto& self, const std::string& type, const std::string& state, int depth) -> bool {
+        if (inherits(type, state))
+            return true;
+        const auto below = derived.find(type);
+        return depth < 16 && below != derived.end() && std::ranges::all_of(below->second, [&](const std::string& sub) {
+                   return self(self, sub, state, depth + 1);
+               });
+    };
     Complaints complaints;
-    search(lines, "$", R"re(\$(?:activate|queue|group)(?:\(|, )"(\w+)")re",
-           [&](const Line& line, const std::smatch& match) {
-               if (!states.contains(match[1]))
-                   complaints.push_back(line.file + ": " + match.str(1));
-           });
+    const auto check = [&](std::size_t i, const std::smatch& match) {
+        const std::string state = match[2];
+        const bool another = match[1].length() > 0;
+        if (another ? !anywhere.contains(state) : !knows(knows, classes[i], state, 0))
+            complaints.push_back(lines[i].file + ": " + state);
+    };
+    each("$", R"re((\.|->)?\$(?:activate|queue|group|deactivate)(?:\(|, )"(\w+)")re", check);
+    each("tate = ", R"re(()\.\w*[sS]tate = "(\w+)")re", check);
+    each("groupStates", R"re(groupStates\("\w+", \{([^}]*)\})re", [&](std::size_t i, const std::smatch& list) {
+        const std::regex name(R"re(()"(\w+)")re");
+        const std::string names = list[1];
+        for (std::sregex_iterator it(names.begin(), names.end(), name), end; it != end; ++it)
+            check(i, *it);
+    });
     return complaints;
 }
 
@@ -130,12 +204,30 @@ TEST(Sources, EveryHandlerAndStateMethodIsFindable)
     EXPECT_THAT(unfindableMethods(gameSources()), IsEmpty());
 }
 
-TEST(Sources, EveryStateThatIsEnteredIsDeclared)
+TEST(Sources, EveryStateThatIsNamedIsOneOfItsClass)
 {
-    EXPECT_THAT(statesThatNameNothing({{"a", "PL_METHOD(void, $walk_onEnter)();"},
-                                       {"a", R"($activate("walk");)"},
-                                       {"a", R"(action().delayF(1, &Self::$activate, "wlak");)"}}),
-                ElementsAre("a: wlak"));
+    const Lines planted{
+        {"game/Walker.h", "class Walker : public plElement {"},
+        {"game/Walker.h", "    PL_METHOD(void, $walk_onEnter)();"},
+        {"game/Walker.h", "    PL_STATE(resting);"},
+        {"game/Walker.h", R"(    void onHurt() { $activate("dash"); })"},
+        {"game/Sitter.h", "    PL_DECLARE_CLASS(Sitter, plElement);"},
+        {"game/Sitter.h", "    PL_METHOD(void, $sit_onEnter)();"},
+        {"game/Sitter.cpp", "constexpr Pose poses[] = {{.name = \"low\", .state = \"sti\"}, {.state = \"sit\"}};"},
+        {"game/Sitter.cpp", "void Sitter::onStart()"},
+        {"game/Sitter.cpp", R"(    $activate("walk");)"},
+        {"game/Sitter.cpp", R"(    walker->$activate("walk");)"},
+        {"game/Sitter.cpp", R"(    $group("sit", "seat");)"},
+        {"game/Sitter.cpp", R"(    $deactivate("seat");)"},
+        {"game/Runner.cpp", "class Runner final : public Walker {"},
+        {"game/Runner.cpp", R"(    void onStart() override { $activate("walk"); })"},
+        {"game/Runner.cpp", "    PL_METHOD(void, $dash_onEnter)() {}"},
+        {"game/Runner.cpp", R"(    void onCreate() override { groupStates("legs", {"walk", "dahs"}); })"},
+        {"game/Runner.cpp", R"(    void onStop() { action().delayF(1, &Self::$activate, "resting"); })"},
+        {"game/Runner.cpp", R"(    void onSit() { action().delayF(1, &Self::$activate, "sit"); })"},
+    };
+    EXPECT_THAT(statesThatNameNothing(planted), ElementsAre("game/Sitter.cpp: walk", "game/Runner.cpp: sit",
+                                                            "game/Sitter.cpp: sti", "game/Runner.cpp: dahs"));
     EXPECT_THAT(statesThatNameNothing(gameSources()), IsEmpty());
 }
 

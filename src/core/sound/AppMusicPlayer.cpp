@@ -15,8 +15,12 @@ constexpr struct {
     plName screen;
     plName state;
 } menuMusic[] = {
-    {screenId::ProfileSelect, "profile"}, {screenId::MapRoom, "profile"}, {screenId::WarRoom, "warRoom"},
-    {screenId::Retreat, "retreat"},       {screenId::Loss, "loss"},       {screenId::Victory, "victory"},
+    {.screen = screenId::ProfileSelect, .state = "profile"},
+    {.screen = screenId::MapRoom, .state = "profile"},
+    {.screen = screenId::WarRoom, .state = "warRoom"},
+    {.screen = screenId::Retreat, .state = "retreat"},
+    {.screen = screenId::Loss, .state = "loss"},
+    {.screen = screenId::Victory, .state = "victory"},
 };
 
 plName battleMusic()
