@@ -36,7 +36,7 @@ bool withinFirstSquadsReach(double rangeRatio)
 }
 
 /// How many times a tutorial still asks for `take` once it is over.
-int stillHeld(const TutorialData& tutorial, std::string_view take, std::string_view giveBack)
+int stillHeld(const TutorialData& tutorial, TutorialAction take, TutorialAction giveBack)
 {
     int held = 0;
     for (const TutorialStepData& step : tutorial.steps()) {
@@ -44,7 +44,7 @@ int stillHeld(const TutorialData& tutorial, std::string_view take, std::string_v
             held += step.asksFor(take, moment);
             // Only the requests to stop the fortress are counted; the rest are switches.
             if (step.asksFor(giveBack, moment))
-                held = take == "stopCreature" ? held - 1 : 0;
+                held = take == TutorialAction::stopCreature ? held - 1 : 0;
         }
     }
     return held;
@@ -156,24 +156,24 @@ TEST_F(Deadlocks, DeductionsNeverEatTheWholeLootAndResearchNeverMakesHitsHeal)
 
 TEST_F(Deadlocks, EveryTutorialGivesBackWhatItTakes)
 {
-    constexpr std::pair<std::string_view, std::string_view> holds[] = {
-        {"stopCreature", "unstopCreature"},
-        {"pauseGame", "resumeGame"},
-        {"stopTimer", "resumeTimer"},
-        {"disableInput", "enableInput"},
-        {"disableNavigation", "enableNavigation"},
-        {"disableBackNavigation", "enableBackNavigation"}};
+    constexpr std::pair<TutorialAction, TutorialAction> holds[] = {
+        {TutorialAction::stopCreature, TutorialAction::unstopCreature},
+        {TutorialAction::pauseGame, TutorialAction::resumeGame},
+        {TutorialAction::stopTimer, TutorialAction::resumeTimer},
+        {TutorialAction::disableInput, TutorialAction::enableInput},
+        {TutorialAction::disableNavigation, TutorialAction::enableNavigation},
+        {TutorialAction::disableBackNavigation, TutorialAction::enableBackNavigation}};
 
     for (const TutorialData& tutorial : tutorials()) {
         SCOPED_TRACE(tutorial.id());
-        EXPECT_TRUE(tutorial.steps().back().asksFor("completeTutorial", "onComplete"));
+        EXPECT_TRUE(tutorial.steps().back().asksFor(TutorialAction::completeTutorial, "onComplete"));
         std::string_view target = "off";
         for (const TutorialStepData& step : tutorial.steps())
             target = step.targetSquad() ? step.targetSquad().text() : target;
         EXPECT_EQ(target, "off");
 
         for (const auto& [take, giveBack] : holds)
-            EXPECT_EQ(stillHeld(tutorial, take, giveBack), 0) << take;
+            EXPECT_EQ(stillHeld(tutorial, take, giveBack), 0) << elementOf(take);
     }
 }
 

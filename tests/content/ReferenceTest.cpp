@@ -1,5 +1,6 @@
 #include "content/ContentTest.h"
 #include "core/data/TipData.h"
+#include "core/tutorial/NamedSteps.h"
 #include "game/player/Command.h"
 #include "gui/warRoom/Categories.h"
 #include "playloom/core/plClassName.h"
@@ -214,14 +215,13 @@ TEST_F(References, TipsStoriesAndTutorialsHaveTheirPictures)
 
 TEST_F(References, TutorialsHaveTheStepsThatTheGameNamesAndPushWhatExists)
 {
-    for (const auto step : {"stoppedCloseTarget", "selectAutoSpear", "activateAutoSpearUnit", "activatingSpearUnit",
-                            "deactivateAutoSpear", "selectArcher", "activateArcher", "stoppedFarTarget", "shootEnemy",
-                            "secondArcher", "takeDamage", "completeLevel"})
-        EXPECT_TRUE(TutorialData::find("onboardPlay").step(step)) << step;
-    for (const auto step : {"selectSpear", "purchaseSpear", "positionSpear", "enterBattle"})
-        EXPECT_TRUE(TutorialData::find("onboardOutpost").step(step)) << step;
+    // By id, for a step that is named by its number would move when one is put before it.
+    for (const auto& [tutorialId, stepId] : tutorialStep::all) {
+        const auto steps = TutorialData::find(tutorialId).steps();
+        EXPECT_EQ(std::ranges::count(steps, stepId, &TutorialStepData::id), 1) << tutorialId << " " << stepId;
+    }
 
-    std::vector<std::string_view> pushed{"onboardPlay"};
+    std::vector<std::string_view> pushed{tutorialStep::onboardPlay};
     std::vector<std::string_view> ids;
     for (const TutorialData& tutorial : tutorials()) {
         ids.push_back(tutorial.id());
@@ -230,6 +230,31 @@ TEST_F(References, TutorialsHaveTheStepsThatTheGameNamesAndPushWhatExists)
                                  std::not_fn(&std::string_view::empty));
     }
     EXPECT_THAT(pushed, UnorderedElementsAreArray(ids));
+}
+
+/// What no step should hold: an element that the engine does not read, which is a mistyped action at best.
+std::vector<std::string> unreadElements(plXml tutorialsFile)
+{
+    std::vector<std::string> unread;
+    for (const TutorialData& tutorial : viewsOf<TutorialData>(tutorialsFile.children("tutorial")))
+        for (const TutorialStepData& step : tutorial.steps())
+            for (const plXml& element : step.xml.children())
+                if (!TutorialStepData::reads(element.name()))
+                    unread.push_back(fmt::format("{} step {}: <{}>", tutorial.id(), step.name(), element.name()));
+    return unread;
+}
+
+TEST_F(References, TutorialStepsHoldOnlyWhatTheEngineReads)
+{
+    EXPECT_THAT(unreadElements(dataFile(key::tutorials_xml)), testing::IsEmpty());
+
+    const plXml misspelt = *plXml::parse(R"(<tutorials><tutorial id="a">
+        <step><pop/><disableNavigation>onTrigger</disableNavigation><unlockNext>onComplete</unlockNext></step>
+        <step id="b"><arrow/><targetSquad>5</targetSquad><disableNavigations>onTrigger</disableNavigations></step>
+        <step><pushTutorial>c</pushTutorial><completeTutorial>onComplete</completeTutorial><stopcreature/></step>
+    </tutorial></tutorials>)");
+    EXPECT_THAT(unreadElements(misspelt),
+                testing::ElementsAre("a step b: <disableNavigations>", "a step 3: <stopcreature>"));
 }
 
 } // namespace

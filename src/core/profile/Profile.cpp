@@ -1,6 +1,7 @@
 #include "core/profile/Profile.h"
 
 #include "core/tutorial/Messages.h"
+#include "core/tutorial/NamedSteps.h"
 #include "playloom/tools/plDataT.h"
 
 PL_DEFINE_CLASS(Profile);
@@ -48,7 +49,7 @@ void Profile::setup(int slot)
     socketSquad(0, squadId::archers);
     socketSquad(1, squadId::gateGuard);
 
-    shout(msg::PushTutorial, "onboardPlay");
+    shout(msg::PushTutorial, tutorialStep::onboardPlay);
     save();
 }
 

@@ -218,9 +218,9 @@ void Tutorial::finishStep(const CurrentStep& finished, const plMessage<void()>& 
 
     pushFollowers(step);
     applyActions(step, whenFinished);
-    if (step.asksFor("unlockNext", whenFinished))
+    if (step.asksFor(TutorialAction::unlockNext, whenFinished))
         onUnlockTutorialStep(tutorial.id(), pl::toText(step.number + 1));
-    if (step.asksFor("completeTutorial", whenFinished))
+    if (step.asksFor(TutorialAction::completeTutorial, whenFinished))
         progressOf(tutorial.id()).markDone();
     globals().set(key::popPause);
 
@@ -239,30 +239,30 @@ void Tutorial::pushFollowers(const TutorialStepData& step)
 
 void Tutorial::applyActions(const TutorialStepData& step, std::string_view moment)
 {
-    const auto asked = [&](std::string_view action) { return step.asksFor(action, moment); };
-    if (asked("stopCreature"))
+    const auto asked = [&](TutorialAction action) { return step.asksFor(action, moment); };
+    if (asked(TutorialAction::stopCreature))
         holdCreature(true);
-    if (asked("unstopCreature"))
+    if (asked(TutorialAction::unstopCreature))
         holdCreature(false);
-    if (asked("pauseGame"))
+    if (asked(TutorialAction::pauseGame))
         shout(msg::PauseGame);
-    if (asked("resumeGame"))
+    if (asked(TutorialAction::resumeGame))
         shout(msg::ResumeGame);
-    if (asked("disableNavigation"))
+    if (asked(TutorialAction::disableNavigation))
         globals().set(key::tutorialDisableNavigation, true);
-    if (asked("enableNavigation"))
+    if (asked(TutorialAction::enableNavigation))
         globals().set(key::tutorialDisableNavigation);
-    if (asked("disableBackNavigation"))
+    if (asked(TutorialAction::disableBackNavigation))
         globals().set(key::tutorialDisableBackNavigation, true);
-    if (asked("enableBackNavigation"))
+    if (asked(TutorialAction::enableBackNavigation))
         globals().set(key::tutorialDisableBackNavigation);
-    if (asked("disableInput"))
+    if (asked(TutorialAction::disableInput))
         enableInput(false);
-    if (asked("enableInput"))
+    if (asked(TutorialAction::enableInput))
         enableInput(true);
-    if (asked("stopTimer"))
+    if (asked(TutorialAction::stopTimer))
         shout(msg::TutorialTimerStop);
-    if (asked("resumeTimer"))
+    if (asked(TutorialAction::resumeTimer))
         shout(msg::TutorialTimerResume);
 }
 

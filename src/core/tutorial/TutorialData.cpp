@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+bool TutorialStepData::reads(std::string_view element)
+{
+    return std::ranges::find(parts, element) != parts.end() ||
+           std::ranges::find(tutorialActions, element, &std::pair<TutorialAction, std::string_view>::second) !=
+               tutorialActions.end();
+}
+
 std::vector<TutorialStepData> TutorialData::steps() const
 {
     auto all = viewsOf<TutorialStepData>(xml.children("step"));

@@ -1,10 +1,11 @@
+#include "core/tutorial/NamedSteps.h"
 #include "game/enemies/Body.h"
 #include "playloom/core/plVariant.h"
 
 namespace {
 
 constexpr std::string_view atlas = "tutorial";
-constexpr std::string_view tutorialID = "onboardPlay";
+constexpr std::string_view tutorialID = tutorialStep::onboardPlay;
 constexpr double fps = 12;
 constexpr double loot = 6;
 
@@ -72,16 +73,16 @@ constexpr TutorialTarget::Variant targets[] = {
      .offset = {-86, -196},
      .xp = 4,
      .stopCreatureRange = 0.8,
-     .opensStep = "stoppedFarTarget",
-     .completesStep = "shootEnemy"},
+     .opensStep = tutorialStep::stoppedFarTarget,
+     .completesStep = tutorialStep::shootEnemy},
     {.name = "TutorialEnemy_close",
      .standing = "target_lg_idle",
      .broken = "target_lg_destroyed",
      .offset = {-86, -198},
      .xp = 1,
      .stopCreatureRange = 0.1,
-     .opensStep = "stoppedCloseTarget",
-     .completesStep = "activatingSpearUnit"},
+     .opensStep = tutorialStep::stoppedCloseTarget,
+     .completesStep = tutorialStep::activatingSpearUnit},
 };
 const plVariants<TutorialTarget> targetClasses{targets};
 

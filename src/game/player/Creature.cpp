@@ -2,6 +2,7 @@
 
 #include "core/SoundLayers.h"
 #include "core/profile/Profile.h"
+#include "core/tutorial/NamedSteps.h"
 #include "game/level/Level.h"
 #include "game/player/Player.h"
 #include "lumaform/textures/lmGpuTextureLibrary.h"
@@ -141,7 +142,7 @@ void Creature::onTakeDamage()
 {
     if (Profile::current()->currentMapID() != "0" || Profile::current()->currentLevelID() != "1")
         return;
-    shout(msg::UnlockTutorialStep, "onboardPlay", "takeDamage");
+    shout(msg::UnlockTutorialStep, tutorialStep::onboardPlay, tutorialStep::takeDamage);
     shout(msg::AttemptTutorials);
 }
 

@@ -1,5 +1,6 @@
 #include "gui/screens/Play.h"
 
+#include "core/tutorial/NamedSteps.h"
 #include "game/player/Squad.h"
 #include "gui/Onboarding.h"
 
@@ -10,7 +11,7 @@ namespace {
 /// The tutorial takes notice only while it shows that step.
 void completeOnboardingStep(std::string_view step)
 {
-    plObject::shout(msg::CompleteTutorialStep, "onboardPlay", step);
+    plObject::shout(msg::CompleteTutorialStep, tutorialStep::onboardPlay, step);
 }
 
 } // namespace
@@ -32,35 +33,35 @@ void Play::onTutorialStepComplete(std::string_view queue, std::string_view tutor
 void Play::onSquadSelected(int squadId)
 {
     if (squadId == squadId::archers)
-        completeOnboardingStep("selectArcher");
+        completeOnboardingStep(tutorialStep::selectArcher);
     else if (squadId == squadId::gateGuard)
-        completeOnboardingStep("selectAutoSpear");
+        completeOnboardingStep(tutorialStep::selectAutoSpear);
 }
 
 void Play::onSquadEnabled(Squad& squad)
 {
     if (squad.sid() == squadId::archers)
-        completeOnboardingStep("activateArcher");
+        completeOnboardingStep(tutorialStep::activateArcher);
     else if (squad.sid() == squadId::gateGuard)
-        completeOnboardingStep("activateAutoSpearUnit");
+        completeOnboardingStep(tutorialStep::activateAutoSpearUnit);
 }
 
 void Play::onSquadDisabled(Squad& squad)
 {
     if (squad.sid() == squadId::gateGuard)
-        completeOnboardingStep("deactivateAutoSpear");
+        completeOnboardingStep(tutorialStep::deactivateAutoSpear);
 }
 
 void Play::onSquadUnitEnabled(Squad& squad, int enabledUnits)
 {
     if (squad.sid() == squadId::archers && enabledUnits == 2)
-        completeOnboardingStep("secondArcher");
+        completeOnboardingStep(tutorialStep::secondArcher);
 }
 
 void Play::onGameWin()
 {
     if (onboarding::isCurrentLevel()) {
-        completeOnboardingStep("completeLevel");
+        completeOnboardingStep(tutorialStep::completeLevel);
         Profile::current()->finalizeProfile();
     }
     endBattle(msg::StoreGameWinStats, "missionComplete");

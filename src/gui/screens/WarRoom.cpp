@@ -1,6 +1,7 @@
 #include "gui/screens/WarRoom.h"
 
 #include "core/profile/Profile.h"
+#include "core/tutorial/NamedSteps.h"
 #include "gui/Navigation.h"
 #include "gui/warRoom/WarRoomCreature.h"
 #include "gui/warRoom/WarRoomLoot.h"
@@ -10,7 +11,7 @@
 PL_DEFINE_CLASS(WarRoom);
 
 namespace {
-constexpr std::string_view tutorial = "onboardOutpost";
+constexpr std::string_view tutorial = tutorialStep::onboardOutpost;
 /// The squad that the tutorial has the player buy.
 } // namespace
 
@@ -44,8 +45,8 @@ void WarRoom::onTutorialStepTrigger(std::string_view queue, std::string_view tut
     if (!hosts(queue) || tutorialId != tutorial)
         return;
     Profile& profile = *Profile::current();
-    const bool asksToBuy = step == "selectSpear" || step == "purchaseSpear";
-    const bool asksToPlace = step == "positionSpear";
+    const bool asksToBuy = step == tutorialStep::selectSpear || step == tutorialStep::purchaseSpear;
+    const bool asksToPlace = step == tutorialStep::positionSpear;
     if ((asksToBuy && profile.squadPurchased(squadId::spearThrowers)) ||
         (asksToPlace && profile.squadSocketed(squadId::spearThrowers)))
         shout(msg::SkipTutorialStep, tutorial, "");
@@ -60,7 +61,7 @@ void WarRoom::completeSpearStep(int squadID, std::string_view step)
 void WarRoom::onScreenButtonClicked(plName button)
 {
     if (button == "next")
-        shout(msg::CompleteTutorialStep, tutorial, "enterBattle");
+        shout(msg::CompleteTutorialStep, tutorial, tutorialStep::enterBattle);
     alert(button);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tutorial/NamedSteps.h"
 #include "gui/screens/TutorialScreen.h"
 #include "gui/warRoom/Messages.h"
 
@@ -17,9 +18,9 @@ private:
     void build() override;
 
     PL_METHOD(void, onTutorialStepTrigger)(std::string_view queue, std::string_view tutorialId, std::string_view step);
-    PL_METHOD(void, onSquadSelected)(int squadID) { completeSpearStep(squadID, "selectSpear"); }
-    PL_METHOD(void, onSquadPurchase)(int squadID) { completeSpearStep(squadID, "purchaseSpear"); }
-    PL_METHOD(void, onSquadEquiped)(int squadID) { completeSpearStep(squadID, "positionSpear"); }
+    PL_METHOD(void, onSquadSelected)(int squadID) { completeSpearStep(squadID, tutorialStep::selectSpear); }
+    PL_METHOD(void, onSquadPurchase)(int squadID) { completeSpearStep(squadID, tutorialStep::purchaseSpear); }
+    PL_METHOD(void, onSquadEquiped)(int squadID) { completeSpearStep(squadID, tutorialStep::positionSpear); }
     void completeSpearStep(int squadID, std::string_view step);
 
     PL_METHOD(void, onScreenButtonClicked)(plName button);

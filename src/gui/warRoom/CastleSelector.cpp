@@ -5,6 +5,11 @@
 
 PL_DEFINE_CLASS(CastleSelector);
 
+bool CastleSelector::knowsFilter(std::string_view filter)
+{
+    return filter == "all" || filter == "small" || filter == "medium" || filter == "large";
+}
+
 void CastleSelector::SortCastles(std::string_view filter)
 {
     castlePages_.assign(1, {});

@@ -27,6 +27,7 @@ class CastleSelector : public PagedPicker {
 public:
     /// The filter is "all", "small", "medium" or "large".
     void SortCastles(std::string_view filter);
+    static bool knowsFilter(std::string_view filter);
     void castleSelected(int card);
 
 private:

@@ -34,6 +34,11 @@ void SquadSelector::SortUnits(std::string_view filter, bool showLocked)
     startPages((static_cast<int>(sorted_.size()) + cardsPerPage - 1) / cardsPerPage);
 }
 
+bool SquadSelector::knowsFilter(std::string_view filter)
+{
+    return filter == "all" || filter == "locks" || !Category::of(filter).title.empty();
+}
+
 void SquadSelector::onCreate()
 {
     Super::onCreate();

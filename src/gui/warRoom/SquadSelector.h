@@ -15,6 +15,7 @@ class SquadSelector : public PagedPicker {
 public:
     /// The filter is "all" or a category. "locks" keeps the filter and says whether locked squads are listed too.
     void SortUnits(std::string_view filter, bool showLocked = false);
+    static bool knowsFilter(std::string_view filter);
 
 private:
     struct SquadEntry {

@@ -9,21 +9,9 @@
 
 PL_DEFINE_CLASS(WarRoomMain);
 
-struct WarRoomMain::TabLayout {
-    plName state;
-    plName binding;
-    /// Its frames' names go on with "_up", "_over" and, if it can be disabled, "_up_dis".
-    std::string_view frames;
-    /// Where it stands while its pane is shown.
-    Point art;
-    Rect hitArea;
-    /// Whether there is anything for it to list. A tab without one is always enabled.
-    bool (*hasWares)() = nullptr;
-};
-
 namespace {
 
-using TabLayout = WarRoomMain::TabLayout;
+using TabRow = WarRoomMain::TabRow;
 
 template <char size>
 bool anyCastleOfSize()
@@ -43,22 +31,29 @@ bool anyResearchSquad()
 /// tab shows, which is both the pane's own and its filter for everything.
 constexpr double tabSlide = 110;
 constexpr double tabSlideSeconds = 0.25;
+/// The filter tabs' frames reach this far above and to the left of where they take taps.
+constexpr Point tabRim{1, 2};
 
-constexpr TabLayout castleTabs[] = {
-    {"allCastles", "allCastles", "tab_castle_all", {1270, 590}, {1270, 590, 120, 182}},
-    {"small", "smallTouch", "tab_castle_small", {1160, 591}, {1161, 593, 97, 56}},
-    {"medium", "mediumTouch", "tab_castle_medium", {1160, 651}, {1161, 653, 97, 56}, anyCastleOfSize<'m'>},
-    {"large", "largeTouch", "tab_castle_large", {1160, 711}, {1161, 713, 100, 57}, anyCastleOfSize<'l'>},
+constexpr TabRow castleColumn[] = {
+    {"allCastles", "allCastles", "tab_castle_all", {1270, 590, 120, 182}, "all"},
+    {"small", "smallTouch", "tab_castle_small", {1161, 593, 97, 56}, "small"},
+    {"medium", "mediumTouch", "tab_castle_medium", {1161, 653, 97, 56}, "medium", {}, {}, anyCastleOfSize<'m'>},
+    {"large", "largeTouch", "tab_castle_large", {1161, 713, 100, 57}, "large", {}, {}, anyCastleOfSize<'l'>},
 };
 
-constexpr TabLayout squadTabs[] = {
-    {"allUnits", "allUnits", "tab_squad_all", {1270, 790}, {1270, 790, 110, 332}},
-    {"soldier", "soldierTouch", "tab_squad_soldier", {1160, 791}, {1161, 793, 109, 61}},
-    {"siege", "siegeTouch", "tab_squad_siege", {1160, 857}, {1161, 859, 109, 61}},
-    {"magic", "magicTouch", "tab_squad_magic", {1160, 923}, {1161, 925, 109, 61}},
-    {"research", "researchTouch", "tab_squad_research", {1160, 989}, {1161, 991, 109, 61}, anyResearchSquad},
-    {"showLocks", "lockTouch", "tab_squad_lock", {1160, 1055}, {1161, 1057, 99, 61}},
+constexpr TabRow squadColumn[] = {
+    {"allUnits", "allUnits", "tab_squad_all", {1270, 790, 110, 332}, "all"},
+    {"soldier", "soldierTouch", "tab_squad_soldier", {1161, 793, 109, 61}, "soldier"},
+    {"siege", "siegeTouch", "tab_squad_siege", {1161, 859, 109, 61}, "siege"},
+    {"magic", "magicTouch", "tab_squad_magic", {1161, 925, 109, 61}, "magic"},
+    {"research", "researchTouch", "tab_squad_research", {1161, 991, 109, 61}, "research", {}, {}, anyResearchSquad},
+    {"showLocks", "lockTouch", "tab_squad_lock", {1161, 1057, 99, 61}, "locks", "hideLocks", "locks"},
 };
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
 
 } // namespace
 
@@ -69,16 +64,14 @@ void WarRoomMain::onCreate()
 
     $group("units", "over");
     $group("castle", "over");
-    $group("hideLocks", "locks");
-    $group("showLocks", "locks");
-    buildTabs("castle", "subCastles", castleTabs);
-    buildTabs("units", "subUnits", squadTabs);
+    buildTabs("castle", "subCastles", castleColumn, &WarRoomMain::listCastles);
+    buildTabs("units", "subUnits", squadColumn, &WarRoomMain::listSquads);
 
     const auto paneSwitch = [this](plName name, Rect tab) {
         return button(name, {tab.width, tab.height}).at(tab.x - tabSlide, tab.y).attach(root());
     };
-    castleTouch_ = paneSwitch("castleTouch", castleTabs[0].hitArea);
-    unitsTouch_ = paneSwitch("unitsTouch", squadTabs[0].hitArea);
+    castleTouch_ = paneSwitch("castleTouch", castleColumn[0].hitArea);
+    unitsTouch_ = paneSwitch("unitsTouch", squadColumn[0].hitArea);
     // Before there are children, of which only one picker at a time is to be shown.
     show();
 
@@ -87,7 +80,9 @@ void WarRoomMain::onCreate()
     gob<SquadsBar>("UnitBar").show();
     gob<LevelDescription>("levelDescription").show();
     $activate("units");
-    $activate("hideLocks");
+    for (const Tab& tab : tabs_)
+        if (tab.row->isToggle())
+            $activate(tab.row->offState);
 }
 
 void WarRoomMain::buildPanels()
@@ -98,33 +93,89 @@ void WarRoomMain::buildPanels()
     picture(panelsAtlas, "pannel_info_wood").at(0, 540).attach(layer::gui_back);
 }
 
-void WarRoomMain::buildTabs(plName paneState, plName group, std::span<const TabLayout> layouts)
+std::span<const TabRow> WarRoomMain::castleTabs()
 {
-    auto& column = scene().createGpuTransformNode(paneState).setX(-tabSlide).attach(layer::gui_farback);
-    tween().add(column, paneState);
+    return castleColumn;
+}
 
-    for (const TabLayout& layout : layouts) {
-        if (layout.state != "showLocks")
-            $group(layout.state, group);
+std::span<const TabRow> WarRoomMain::squadTabs()
+{
+    return squadColumn;
+}
 
-        const bool enabled = !layout.hasWares || layout.hasWares();
-        const std::string frames(layout.frames);
+Point WarRoomMain::tabArt(std::span<const TabRow> column, const TabRow& row)
+{
+    const Point corner{row.hitArea.x, row.hitArea.y};
+    if (!column.empty() && &row == &column.front())
+        return corner;
+    return {corner.x - tabRim.x, corner.y - tabRim.y};
+}
+
+std::vector<std::string> WarRoomMain::tabFaults(std::span<const TabRow> column, bool (*knownFilter)(std::string_view))
+{
+    std::vector<std::string> faults;
+    const auto fault = [&faults](const TabRow& row, std::string_view what) {
+        faults.push_back(std::string(row.state.text()) + ": " + std::string(what));
+    };
+    if (column.empty())
+        return {"a column without tabs has no pane tab"};
+    if (column.front().isToggle() || column.front().hasWares)
+        fault(column.front(), "the pane's own tab has to be an always enabled filter");
+
+    for (const TabRow& row : column) {
+        if (row.state.empty() || row.binding.empty() || row.frames.empty())
+            fault(row, "it needs a state, a binding and frames");
+        if (!knownFilter(row.filter))
+            fault(row, "its picker knows no filter \"" + std::string(row.filter) + "\"");
+        if (row.hitArea.width <= 0 || row.hitArea.height <= 0)
+            fault(row, "its hit area is empty");
+        if (row.offState.empty() != row.toggleGroup.empty() || (row.isToggle() && row.offState == row.state))
+            fault(row, "a toggle needs an off state of its own and a group");
+        for (const TabRow& other : column) {
+            if (&other <= &row)
+                continue;
+            if (other.state == row.state || other.binding == row.binding ||
+                (row.isToggle() && other.state == row.offState) || (other.isToggle() && row.state == other.offState))
+                fault(row, "it shares a state or binding with " + std::string(other.state.text()));
+            if (overlap(row.hitArea, other.hitArea))
+                fault(row, "its hit area overlaps that of " + std::string(other.state.text()));
+        }
+    }
+    return faults;
+}
+
+void WarRoomMain::buildTabs(plName paneState, plName group, std::span<const TabRow> column, List list)
+{
+    auto& columnNode = scene().createGpuTransformNode(paneState).setX(-tabSlide).attach(layer::gui_farback);
+    tween().add(columnNode, paneState);
+
+    for (const TabRow& row : column) {
+        if (row.isToggle()) {
+            $group(row.offState, row.toggleGroup);
+            $group(row.state, row.toggleGroup);
+        } else {
+            $group(row.state, group);
+        }
+
+        const bool enabled = !row.hasWares || row.hasWares();
+        const std::string frames(row.frames);
         auto& art = looks(piecesAtlas, {{"up", frames + (enabled ? "_up" : "_up_dis")}, {"over", frames + "_over"}});
-        art.at(layout.art.x, layout.art.y).attach(column);
+        const Point place = tabArt(column, row);
+        art.at(place.x, place.y).attach(columnNode);
 
-        const Rect& hit = layout.hitArea;
-        Control control = button(layout.binding, {hit.width, hit.height}).at(hit.x, hit.y).attach(root());
+        const Rect& hit = row.hitArea;
+        Control control = button(row.binding, {hit.width, hit.height}).at(hit.x, hit.y).attach(root());
         control.art = art;
-        tabs_.push_back({&layout, paneState, control, enabled});
+        tabs_.push_back({&row, paneState, control, enabled, list});
     }
 }
 
 void WarRoomMain::refreshTabs()
 {
     for (const Tab& tab : tabs_) {
-        const bool on = static_cast<bool>($(tab.layout->state));
+        const bool on = static_cast<bool>($(tab.row->state));
         tab.control.art->as<lmGpuAnimatedSpriteNode>()->gotoAndStop(on ? plName("over") : "up");
-        tab.control.input->setVisible($(tab.pane) && (!on || tab.layout->state == "showLocks"));
+        tab.control.input->setVisible($(tab.pane) && (!on || tab.row->isToggle()));
     }
     castleTouch_.setVisible(!$("castle"));
     unitsTouch_.setVisible(!$("units"));
@@ -142,12 +193,10 @@ void WarRoomMain::interaction(const plInputBinding& binding, const plInputEvent&
         $activate("castle");
     else if (name == "unitsTouch")
         $activate("units");
-    else if (name == "lockTouch" && $("showLocks"))
-        $activate("hideLocks");
     else
         for (const Tab& tab : tabs_)
-            if (tab.layout->binding == name && tab.enabled)
-                $activate(tab.layout->state);
+            if (tab.row->binding == name && tab.enabled)
+                $activate(tab.row->isToggle() && $(tab.row->state) ? tab.row->offState : tab.row->state);
 }
 
 void WarRoomMain::openPane(plName paneState, plElement& picker, plName firstTab)
@@ -175,12 +224,6 @@ void WarRoomMain::$units_onExit()
     closePane("units", *squads_, "subUnits");
 }
 
-void WarRoomMain::sortUnits(std::string_view filter, bool showLocked)
-{
-    refreshTabs();
-    squads_->SortUnits(filter, showLocked);
-}
-
 void WarRoomMain::$castle_onEnter()
 {
     openPane("castle", *castles_, "allCastles");
@@ -191,8 +234,24 @@ void WarRoomMain::$castle_onExit()
     closePane("castle", *castles_, "subCastles");
 }
 
-void WarRoomMain::sortCastles(std::string_view filter)
+void WarRoomMain::enterTab(plName state)
 {
     refreshTabs();
-    castles_->SortCastles(filter);
+    for (const Tab& tab : tabs_) {
+        const bool on = tab.row->state == state;
+        if (!on && !(tab.row->isToggle() && tab.row->offState == state))
+            continue;
+        (this->*tab.list)(*tab.row, on);
+        return;
+    }
+}
+
+void WarRoomMain::listSquads(const TabRow& row, bool on)
+{
+    squads_->SortUnits(row.filter, row.isToggle() && on);
+}
+
+void WarRoomMain::listCastles(const TabRow& row, bool)
+{
+    castles_->SortCastles(row.filter);
 }
