@@ -233,7 +233,7 @@ TEST_F(References, TutorialsHaveTheStepsThatTheGameNamesAndPushWhatExists)
 }
 
 /// What no step should hold: an element that the engine does not read, which is a mistyped action at best.
-std::vector<std::string> unreadElements(plXml tutorialsFile)
+std::vector<std::string> unreadElements(const plXml& tutorialsFile)
 {
     std::vector<std::string> unread;
     for (const TutorialData& tutorial : viewsOf<TutorialData>(tutorialsFile.children("tutorial")))

@@ -213,7 +213,7 @@ TEST(Sources, EveryStateThatIsNamedIsOneOfItsClass)
         {"game/Walker.h", R"(    void onHurt() { $activate("dash"); })"},
         {"game/Sitter.h", "    PL_DECLARE_CLASS(Sitter, plElement);"},
         {"game/Sitter.h", "    PL_METHOD(void, $sit_onEnter)();"},
-        {"game/Sitter.cpp", "constexpr Pose poses[] = {{.name = \"low\", .state = \"sti\"}, {.state = \"sit\"}};"},
+        {"game/Sitter.cpp", R"(constexpr Pose poses[] = {{.name = "low", .state = "sti"}, {.state = "sit"}};)"},
         {"game/Sitter.cpp", "void Sitter::onStart()"},
         {"game/Sitter.cpp", R"(    $activate("walk");)"},
         {"game/Sitter.cpp", R"(    walker->$activate("walk");)"},

@@ -111,6 +111,31 @@ Point WarRoomMain::tabArt(std::span<const TabRow> column, const TabRow& row)
     return {corner.x - tabRim.x, corner.y - tabRim.y};
 }
 
+namespace {
+
+/// Whether two tabs of one column would answer to the same state or binding.
+bool shareAStateOrBinding(const WarRoomMain::TabRow& row, const WarRoomMain::TabRow& other)
+{
+    return other.state == row.state || other.binding == row.binding ||
+           (row.isToggle() && other.state == row.offState) || (other.isToggle() && row.state == other.offState);
+}
+
+/// Tells of each later tab of the column that answers to the same state or binding as `row`, or takes its taps.
+template <class Fault>
+void clashesWithLaterTabs(std::span<const WarRoomMain::TabRow> column, const WarRoomMain::TabRow& row, Fault& fault)
+{
+    for (const WarRoomMain::TabRow& other : column) {
+        if (&other <= &row)
+            continue;
+        if (shareAStateOrBinding(row, other))
+            fault(row, "it shares a state or binding with " + std::string(other.state.text()));
+        if (overlap(row.hitArea, other.hitArea))
+            fault(row, "its hit area overlaps that of " + std::string(other.state.text()));
+    }
+}
+
+} // namespace
+
 std::vector<std::string> WarRoomMain::tabFaults(std::span<const TabRow> column, bool (*knownFilter)(std::string_view))
 {
     std::vector<std::string> faults;
@@ -131,15 +156,7 @@ std::vector<std::string> WarRoomMain::tabFaults(std::span<const TabRow> column, 
             fault(row, "its hit area is empty");
         if (row.offState.empty() != row.toggleGroup.empty() || (row.isToggle() && row.offState == row.state))
             fault(row, "a toggle needs an off state of its own and a group");
-        for (const TabRow& other : column) {
-            if (&other <= &row)
-                continue;
-            if (other.state == row.state || other.binding == row.binding ||
-                (row.isToggle() && other.state == row.offState) || (other.isToggle() && row.state == other.offState))
-                fault(row, "it shares a state or binding with " + std::string(other.state.text()));
-            if (overlap(row.hitArea, other.hitArea))
-                fault(row, "its hit area overlaps that of " + std::string(other.state.text()));
-        }
+        clashesWithLaterTabs(column, row, fault);
     }
     return faults;
 }
