@@ -56,14 +56,28 @@ protected:
     }
 };
 
+/// The names in the catalogue that the factory cannot make a class of.
+std::vector<std::string_view> namesThatMakeNothing()
+{
+    std::vector<std::string_view> missing;
+    for (const plClassName* name : plClassName::all()) {
+        const plClass* type = plClass::find(name->text());
+        if (!type || !type->constructible())
+            missing.push_back(name->text());
+    }
+    return missing;
+}
+
 TEST_F(References, EveryClassThatCodeMakesByNameExists)
 {
     // The screens, the battle's player, level and game, and the HUD at the least.
     EXPECT_GE(plClassName::all().size(), 14U);
-    for (const plClassName* name : plClassName::all()) {
-        const plClass* type = plClass::find(name->text());
-        EXPECT_TRUE(type && type->constructible()) << name->text();
-    }
+    EXPECT_THAT(namesThatMakeNothing(), testing::IsEmpty());
+
+    // A misspelt name, and the HUD's under a folder that its file does not lie in.
+    const plClassName misspelt{"game.player.Playr"};
+    const plClassName moved{"gui.HUD"};
+    EXPECT_THAT(namesThatMakeNothing(), testing::ElementsAre("game.player.Playr", "gui.HUD"));
 }
 
 TEST_F(References, EveryAtlasThatAClassListsIsRegistered)

@@ -164,6 +164,57 @@ Complaints statesThatNameNothing(const Lines& lines)
     return complaints;
 }
 
+/// A row whose type carries a state names its fields, so that `statesThatNameNothing` can find the state. Each
+/// complaint names the table, or the single row, that is written by place.
+Complaints rowsThatHideAState(const Lines& lines)
+{
+    // A type without a name is known by the line that closes it, which also begins its table.
+    const std::regex type(R"(^\s*(?:(?:static|constexpr|const) )*struct (\w*) ?(?:final )?(?:: public [\w:]+ )?\{)");
+    const std::regex field(R"(^\s+plName \w*[sS]tate\b)");
+    const std::regex close(R"(^\s*\})");
+    std::set<std::string> carriers;
+    std::string current;
+    bool open = false;
+    bool carries = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::smatch match;
+        const std::string& text = lines[i].text;
+        if (text.find("struct") != std::string::npos && std::regex_search(text, match, type)) {
+            open = true;
+            carries = false;
+            current = match[1];
+        } else if (open && text.find('}') != std::string::npos && std::regex_search(text, close)) {
+            open = false;
+            if (carries)
+                carriers.insert(current.empty() ? std::to_string(i) : current);
+        } else if (open && text.find("plName") != std::string::npos && std::regex_search(text, field)) {
+            carries = true;
+        }
+    }
+
+    const std::regex start(R"((\w+|^\s*\})(>|, \w+>)? (\w+)(\[\w*\])? = \{(.*))");
+    const std::regex positional(R"(^\s*\{\s*(?![.}\s]))");
+    Complaints complaints;
+    std::string table;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string rows = lines[i].text;
+        std::smatch match;
+        if (table.empty() && rows.find("= {") != std::string::npos && std::regex_search(rows, match, start) &&
+            carriers.contains(match.str(1).ends_with('}') ? std::to_string(i) : match.str(1))) {
+            table = match[3];
+            // A single row opens with the brace that the match took.
+            rows = (match[2].matched || match[4].matched ? "" : "{") + match.str(5);
+        }
+        if (table.empty())
+            continue;
+        if (std::regex_search(rows, positional))
+            complaints.push_back(lines[i].file + ": " + table);
+        if (lines[i].text.find("};") != std::string::npos)
+            table.clear();
+    }
+    return complaints;
+}
+
 /// A class that code makes by name is named once, in a `plClassName`, where the tests can hold it against the factory.
 Complaints classNamesOutsideTheCatalogue(const Lines& lines)
 {
@@ -225,10 +276,53 @@ TEST(Sources, EveryStateThatIsNamedIsOneOfItsClass)
         {"game/Runner.cpp", R"(    void onCreate() override { groupStates("legs", {"walk", "dahs"}); })"},
         {"game/Runner.cpp", R"(    void onStop() { action().delayF(1, &Self::$activate, "resting"); })"},
         {"game/Runner.cpp", R"(    void onSit() { action().delayF(1, &Self::$activate, "sit"); })"},
+        {"gui/Tabs.h", "    PL_DECLARE_CLASS(Tabs, plElement);"},
+        {"gui/Tabs.h", "    PL_METHOD(void, $allUnits_onEnter)() {}"},
+        {"gui/Tabs.h", "    PL_METHOD(void, $hideLocks_onEnter)() {}"},
+        {"gui/Tabs.cpp", "PL_DEFINE_CLASS(Tabs);"},
+        {"gui/Tabs.cpp", "constexpr TabRow column[] = {"},
+        {"gui/Tabs.cpp", R"(    {.state = "allUnits",)"},
+        {"gui/Tabs.cpp", R"(     .filter = "all"},)"},
+        {"gui/Tabs.cpp", R"(    {.state = "showLocks",)"},
+        {"gui/Tabs.cpp", R"(     .offState = "hideLocks"},)"},
+        {"gui/Tabs.cpp", "};"},
     };
-    EXPECT_THAT(statesThatNameNothing(planted), ElementsAre("game/Sitter.cpp: walk", "game/Runner.cpp: sit",
-                                                            "game/Sitter.cpp: sti", "game/Runner.cpp: dahs"));
+    EXPECT_THAT(statesThatNameNothing(planted),
+                ElementsAre("game/Sitter.cpp: walk", "game/Runner.cpp: sit", "game/Sitter.cpp: sti",
+                            "gui/Tabs.cpp: showLocks", "game/Runner.cpp: dahs"));
     EXPECT_THAT(statesThatNameNothing(gameSources()), IsEmpty());
+}
+
+TEST(Sources, EveryRowThatCarriesAStateNamesItsFields)
+{
+    const Lines planted{
+        {"gui/Tabs.h", "    struct TabRow {"},
+        {"gui/Tabs.h", "        plName binding;"},
+        {"gui/Tabs.h", ""},
+        {"gui/Tabs.h", "        plName offState = {};"},
+        {"gui/Tabs.h", "    };"},
+        {"gui/Tabs.h", "    struct Tab {"},
+        {"gui/Tabs.h", "        const TabRow* row;"},
+        {"gui/Tabs.h", "    };"},
+        {"gui/Tabs.cpp", "constexpr TabRow column[] = {"},
+        {"gui/Tabs.cpp", R"(    {.binding = "allUnits", .offState = {}},)"},
+        {"gui/Tabs.cpp", R"(    {"lockTouch", "hideLocks"},)"},
+        {"gui/Tabs.cpp", "};"},
+        {"gui/Tabs.cpp", R"(const std::vector<TabRow> more = {{"a", "b"}};)"},
+        {"gui/Tabs.cpp", R"(const TabRow one = {"a", "b"};)"},
+        {"gui/Tabs.cpp", R"(const TabRow named = {.binding = "a"};)"},
+        {"gui/Tabs.cpp", R"(const Tab tabs[] = {{&column[0]}};)"},
+        {"gui/Music.cpp", "constexpr struct {"},
+        {"gui/Music.cpp", "    plName screen;"},
+        {"gui/Music.cpp", "    plName state;"},
+        {"gui/Music.cpp", "} music[] = {"},
+        {"gui/Music.cpp", R"(    {.screen = "map", .state = "calm"},)"},
+        {"gui/Music.cpp", R"(    {"battle", "loud"},)"},
+        {"gui/Music.cpp", "};"},
+    };
+    EXPECT_THAT(rowsThatHideAState(planted),
+                ElementsAre("gui/Tabs.cpp: column", "gui/Tabs.cpp: more", "gui/Tabs.cpp: one", "gui/Music.cpp: music"));
+    EXPECT_THAT(rowsThatHideAState(gameSources()), IsEmpty());
 }
 
 TEST(Sources, EveryClassNameThatCodeWritesIsInTheCatalogue)

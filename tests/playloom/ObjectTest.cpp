@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "playloom/core/IAutoRecyclable.h"
+#include "playloom/core/plNameTexts.h"
 #include "playloom/core/plVariant.h"
 #include "playloom/tools/plTagT.h"
 #include "playloom/utils/Numbers.h"
@@ -212,6 +213,26 @@ TEST(Numbers, AnyTextAndAnyRealGiveADefinedNumber)
     EXPECT_EQ(pl::toWhole(1e30), std::numeric_limits<int>::max());
     EXPECT_EQ(pl::toWhole<unsigned>(-3), 0U);
     EXPECT_EQ(pl::roundHalfUp(-2.5), -2);
+}
+
+TEST(Names, ASecondTextWithATakenHashIsRefusedAndNamesBoth)
+{
+    // Texts of one length share a hash here, as two texts might in the real hash.
+    plNameTexts texts([](std::string_view text) { return std::uint64_t{text.size()}; });
+    const std::string& walk = texts.keep("walk");
+    EXPECT_EQ(&texts.keep(std::string("walk")), &walk);
+    EXPECT_EQ(texts.keep("run"), "run");
+    try {
+        texts.keep("idle");
+        ADD_FAILURE() << "idle was taken for walk";
+    } catch (const std::logic_error& refusal) {
+        EXPECT_STREQ(refusal.what(), "the names walk and idle share a hash");
+    }
+    EXPECT_EQ(&texts.keep("walk"), &walk);
+
+    const plName interned = plName::intern(std::string("walk"));
+    EXPECT_EQ(interned, plName("walk"));
+    EXPECT_EQ(plName::intern("walk").text().data(), interned.text().data());
 }
 
 } // namespace

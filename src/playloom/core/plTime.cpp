@@ -75,6 +75,11 @@ double plTime::instantDeltaT()
     return platform::now() - clocks->lastTick;
 }
 
+double plTime::lastTickMs()
+{
+    return clocks->lastTick;
+}
+
 plTicket plTime::addUpdate(Callback callback)
 {
     return clocks->updates.add(callback);

@@ -31,6 +31,9 @@ public:
     static double fixedDeltaTS() { return fixedDeltaT() * 0.001; }
     static double instantDeltaT();
     static double instantRealDeltaT() { return realDeltaT() + instantDeltaT(); }
+    /// When the last tick of the update clock came. What is held from one such time to another has been passed over
+    /// by exactly the ticks between them.
+    static double lastTickMs();
 
     static plTicket addUpdate(Callback callback);
     static plTicket addLateUpdate(Callback callback);

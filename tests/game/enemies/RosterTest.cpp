@@ -237,11 +237,10 @@ TEST_P(EveryEnemy, FightsTheSameBattleHoweverOftenAndWhereverItIsPaused)
     std::uniform_int_distribution<int> anyTick(1, static_cast<int>(undisturbed.size()));
     for (int n = 0; n < 40; ++n)
         instants.insert(anyTick(chance));
-    // Whole ticks, since the speed tweens of some fliers follow the display's clock, which a pause that ended between
-    // two frames would set off by a fraction of a frame.
-    std::uniform_int_distribution<int> anyLength(1, 90);
-    const auto paused =
-        battle([&](int tick) { return instants.contains(tick) ? anyLength(chance) * plTime::tickMs : 0.0; });
+    // Of any length, so that most pauses end between two ticks, and between two frames of the display, whose clock
+    // some fliers' speed tweens follow.
+    std::uniform_real_distribution<double> anyLength(1, 3000);
+    const auto paused = battle([&](int tick) { return instants.contains(tick) ? anyLength(chance) : 0.0; });
     EXPECT_THAT(paused, testing::Pointwise(testing::Eq(), undisturbed));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "playloom/core/plReplay.h"
+#include "playloom/core/plTime.h"
 #include "playloom/plElement.h"
 #include "playloom/tools/plTweenT.h"
 
@@ -156,17 +157,19 @@ plTweenT& plTweenable::tool() const
     return static_cast<plTweenT&>(*creator());
 }
 
+// A hold is measured on the update clock, not the display's: the tweens then lose the very ticks that their element
+// loses, and go on in step with it however far between two ticks the pause began or ended.
 void plTweenable::onPause()
 {
     for (Running& running : running_)
-        running.heldSinceMs = platform::now();
+        running.heldSinceMs = plTime::lastTickMs();
 }
 
 void plTweenable::onResume()
 {
     for (Running& running : running_)
         if (const auto heldSinceMs = std::exchange(running.heldSinceMs, std::nullopt))
-            running.startMs += platform::now() - *heldSinceMs;
+            running.startMs += plTime::lastTickMs() - *heldSinceMs;
 }
 
 void plTweenable::onRelease()

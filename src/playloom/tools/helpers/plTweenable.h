@@ -32,7 +32,8 @@ PL_CALLBACK(onTweenEnd, void(const plTweenEnd& end));
 }
 
 /// The tweens of one target, at most one for each property. They advance with the display frames, and only a pause of
-/// the tweenable itself holds them. When the target is gone they write nothing, and still report their ends.
+/// the tweenable itself holds them, for as long as the update clock's ticks in between. When the target is gone they
+/// write nothing, and still report their ends.
 class plTweenable : public plObject {
     PL_DECLARE_CLASS(plTweenable, plObject);
 
