@@ -26,6 +26,7 @@ OUTCOME = re.compile(r"^(\d+) medals, health\s+(\d+)%$")
 SUMMARY = re.compile(r"^won (\d+) of (\d+) levels, (\d+) of (\d+) medals, (\d+) battles$")
 LOST = re.compile(r"^map \d+ level\s+\d+\s+lost\b")
 EXIT = re.compile(r"^autoplay exit (-?\d+)$")
+LEDGER_END = re.compile(r"^(\d+) of (\d+) squads fielded, \d+ traps$")
 
 
 def outcome(text):
@@ -52,6 +53,8 @@ class Run:
         self.won = self.levels = self.medals = self.battles = None
         self.defeats = 0
         self.exit = None
+        self.squads_read = 0
+        self.squads_listed = None
 
 
 def read_run(run, text, squads):
@@ -73,9 +76,11 @@ def read_run(run, text, squads):
         if found := UNFIELDED.match(line):
             squads.setdefault(int(found[1]), Squad(int(found[1]), found[2], found[3]))
             current = None
+            run.squads_read += 1
         elif found := SQUAD.match(line):
             current = squads.setdefault(int(found[1]), Squad(int(found[1]), found[2], found[3]))
             current.spent[run.name] = int(found[6])
+            run.squads_read += 1
         elif (found := BATTLE.match(line)) and current:
             medals, health = outcome(found[3])
             stand_in, result = None, None
@@ -83,7 +88,8 @@ def read_run(run, text, squads):
                 stand_in, _, said = found[5].partition(": ")
                 result = None if said == "the copy failed" else outcome(said)
             current.battles.append((run, found[1], int(found[2]), medals, health, int(found[4]), stand_in, result))
-        elif re.match(r"^\d+ of \d+ squads fielded", line):
+        elif found := LEDGER_END.match(line):
+            run.squads_listed = int(found[2])
             in_ledger = False
 
 
@@ -193,6 +199,11 @@ def main():
             texts = list(pool.map(lambda run: play(options.autoplay, run, options.keep), runs))
     for run, text in zip(runs, texts):
         read_run(run, text, squads)
+        # A ledger that reads as fewer squads than it lists would make traps vanish unseen.
+        if run.squads_listed is None:
+            sys.exit(f"{run.name}: no ledger in its output (exit {run.exit})")
+        if run.squads_read != run.squads_listed:
+            sys.exit(f"{run.name}: read {run.squads_read} squads of a ledger that lists {run.squads_listed}")
     return 0 if report(runs, squads, options.battles) else 1
 
 
