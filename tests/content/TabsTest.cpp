@@ -1,3 +1,4 @@
+#include "content/ContentTest.h"
 #include "gui/warRoom/CastleSelector.h"
 #include "gui/warRoom/SquadSelector.h"
 #include "gui/warRoom/WarRoomMain.h"
@@ -46,6 +47,50 @@ TEST(WarRoomTabs, APlantedBadRowIsCaught)
     }
     // A squad filter means nothing to the fortress picker.
     EXPECT_THAT(WarRoomMain::tabFaults(sound, CastleSelector::knowsFilter), Contains(HasSubstr("\"soldier\"")));
+}
+
+/// For each tab of a column, each of its frames that is missing or leaves part of the hit area bare, while its pane is
+/// shown: a tap there would land on nothing that the player sees.
+std::vector<std::string> tapsBesideTheArt(std::span<const TabRow> column)
+{
+    const platform::TextureAtlas* atlas = lmGpuTextureLibrary::getTextureAtlas(WarRoomWidget::piecesAtlas);
+    if (!atlas)
+        return {"the war room's pieces are not loaded"};
+    std::vector<std::string> faults;
+    for (const TabRow& row : column) {
+        const Point place = WarRoomMain::tabArt(column, row);
+        std::vector<std::string> frames{std::string(row.frames) + "_up", std::string(row.frames) + "_over"};
+        if (row.hasWares)
+            frames.push_back(std::string(row.frames) + "_up_dis");
+        for (const std::string& name : frames) {
+            const platform::TextureFrame* frame = atlas->find(name);
+            const Rect& hit = row.hitArea;
+            if (!frame)
+                faults.push_back(name + " is missing");
+            else if (hit.x < place.x || hit.y < place.y || hit.right() > place.x + frame->width() ||
+                     hit.bottom() > place.y + frame->height())
+                faults.push_back(name + " leaves part of the hit area bare");
+        }
+    }
+    return faults;
+}
+
+using WarRoomArt = ContentTest;
+
+TEST_F(WarRoomArt, EveryTabIsDrawnOverAllOfItsHitArea)
+{
+    lmGpuTextureLibrary::loadTexture(WarRoomWidget::piecesAtlas);
+    game->wait(200);
+    EXPECT_THAT(tapsBesideTheArt(WarRoomMain::castleTabs()), testing::IsEmpty());
+    EXPECT_THAT(tapsBesideTheArt(WarRoomMain::squadTabs()), testing::IsEmpty());
+
+    std::vector<TabRow> rows(WarRoomMain::squadTabs().begin(), WarRoomMain::squadTabs().end());
+    rows[1].hitArea.width += 12;
+    rows.back().frames = "tab_squad_locks";
+    EXPECT_THAT(tapsBesideTheArt(rows),
+                testing::ElementsAre("tab_squad_soldier_up leaves part of the hit area bare",
+                                     "tab_squad_soldier_over leaves part of the hit area bare",
+                                     "tab_squad_locks_up is missing", "tab_squad_locks_over is missing"));
 }
 
 } // namespace

@@ -164,34 +164,53 @@ Complaints statesThatNameNothing(const Lines& lines)
     return complaints;
 }
 
+/// Follows the braces of `text` from `depth`, and answers whether they close: what follows the last brace is outside.
+bool closesBraces(const std::string& text, int& depth)
+{
+    for (const char letter : text) {
+        if (letter == '{')
+            ++depth;
+        else if (letter == '}' && --depth == 0)
+            return true;
+    }
+    return false;
+}
+
+/// The structs that have a `plName` member for a state. One without a name is known by the number of the line that
+/// closes it, which also begins its table.
+std::set<std::string> typesThatCarryAState(const Lines& lines)
+{
+    const std::regex type(R"(^\s*(?:(?:static|constexpr|const) )*struct (\w*) ?(?:final )?(?:: public [\w:]+ )?\{)");
+    const std::regex field(R"(^\s+plName \w*[sS]tate\b)");
+    std::set<std::string> carriers;
+    std::string current;
+    bool carries = false;
+    // How deep in the braces of the struct.
+    int depth = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& text = lines[i].text;
+        if (i > 0 && lines[i].file != lines[i - 1].file)
+            depth = 0;
+        std::smatch match;
+        if (depth == 0 && text.find("struct") != std::string::npos && std::regex_search(text, match, type)) {
+            current = match[1];
+            carries = false;
+            // From its opening brace, which may be closed on the same line.
+            closesBraces(text.substr(match.position(0) + match.length(0) - 1), depth);
+        } else if (depth > 0) {
+            carries |= depth == 1 && text.find("plName") != std::string::npos && std::regex_search(text, field);
+            if (closesBraces(text, depth) && carries)
+                carriers.insert(current.empty() ? std::to_string(i) : current);
+        }
+    }
+    return carriers;
+}
+
 /// A row whose type carries a state names its fields, so that `statesThatNameNothing` can find the state. Each
 /// complaint names the table, or the single row, that is written by place.
 Complaints rowsThatHideAState(const Lines& lines)
 {
-    // A type without a name is known by the line that closes it, which also begins its table.
-    const std::regex type(R"(^\s*(?:(?:static|constexpr|const) )*struct (\w*) ?(?:final )?(?:: public [\w:]+ )?\{)");
-    const std::regex field(R"(^\s+plName \w*[sS]tate\b)");
-    const std::regex close(R"(^\s*\})");
-    std::set<std::string> carriers;
-    std::string current;
-    bool open = false;
-    bool carries = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::smatch match;
-        const std::string& text = lines[i].text;
-        if (text.find("struct") != std::string::npos && std::regex_search(text, match, type)) {
-            open = true;
-            carries = false;
-            current = match[1];
-        } else if (open && text.find('}') != std::string::npos && std::regex_search(text, close)) {
-            open = false;
-            if (carries)
-                carriers.insert(current.empty() ? std::to_string(i) : current);
-        } else if (open && text.find("plName") != std::string::npos && std::regex_search(text, field)) {
-            carries = true;
-        }
-    }
-
+    const std::set<std::string> carriers = typesThatCarryAState(lines);
     const std::regex start(R"((\w+|^\s*\})(>|, \w+>)? (\w+)(\[\w*\])? = \{(.*))");
     const std::regex positional(R"(^\s*\{\s*(?![.}\s]))");
     Complaints complaints;
@@ -296,8 +315,13 @@ TEST(Sources, EveryStateThatIsNamedIsOneOfItsClass)
 TEST(Sources, EveryRowThatCarriesAStateNamesItsFields)
 {
     const Lines planted{
+        {"gui/Tabs.h", "struct IToggle {};"},
         {"gui/Tabs.h", "    struct TabRow {"},
         {"gui/Tabs.h", "        plName binding;"},
+        {"gui/Tabs.h", "        bool isToggle() const"},
+        {"gui/Tabs.h", "        {"},
+        {"gui/Tabs.h", "            return !offState.empty();"},
+        {"gui/Tabs.h", "        }"},
         {"gui/Tabs.h", ""},
         {"gui/Tabs.h", "        plName offState = {};"},
         {"gui/Tabs.h", "    };"},

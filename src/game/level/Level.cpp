@@ -24,7 +24,7 @@ plSound* Level::playSound(plName name, bool loop, plName layer, double volume)
 void Level::setup(std::string_view mapID, std::string_view levelID)
 {
     entry_ = Profile::levelXML(mapID, levelID);
-    name_ = fmt::format("level \"{}\" of map \"{}\"", levelID, mapID);
+    name_ = fmt::format(R"(level "{}" of map "{}")", levelID, mapID);
     if (!entry_)
         log("[Level] there is no level", levelID, "on map", mapID);
 }

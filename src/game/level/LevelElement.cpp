@@ -147,7 +147,7 @@ void LevelElement::_onPause()
         node->pause();
     run_.keptCore = !state().interrupt(coreGroup).empty();
     run_.keptState = interrupt(plStatesT::mainGroup);
-    // The delayed calls, the sounds, the states of the other groups and the components hold where they are.
+    // The delayed calls, the sounds, the tweens, the states of the other groups and the components hold where they are.
     whisper(msg::pause);
 }
 

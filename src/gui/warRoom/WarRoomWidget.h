@@ -26,10 +26,10 @@ public:
         }
     };
 
-protected:
     static constexpr std::string_view piecesAtlas = "warRoomPieces";
     static constexpr std::string_view panelsAtlas = "warRoomBG";
 
+protected:
     /// The war room only exists while a profile is chosen.
     static Profile& profile() { return *Profile::current(); }
 
