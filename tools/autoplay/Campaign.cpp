@@ -104,55 +104,75 @@ std::string Campaign::summary() const
                        stages_.size(), profile().getBadges(), 3 * stages_.size(), battles_);
 }
 
-/// A squad is a trap when the cheapest of its kind, in its place, kept as much health and earned as many medals in
-/// every battle in which it was fielded.
 std::string Campaign::ledger() const
 {
-    const auto describe = [](const Outcome& outcome) {
-        return outcome.stalled ? std::string("stalled, never won")
-                               : fmt::format("{} medals, health {:3}%", outcome.medals, outcome.health);
-    };
     std::string text = "ledger:\n";
     int traps = 0;
     int fielded = 0;
     for (const SquadData& squad : SquadData::all()) {
-        std::vector<const Entry*> entries;
-        for (const Entry& entry : ledger_)
-            if (entry.squad == squad.id())
-                entries.push_back(&entry);
+        const std::vector<const Entry*> entries = entriesOf(squad.id());
         if (entries.empty()) {
             text += fmt::format("{:>3} {} ({}): never fielded\n", squad.id(), squad.title(), squad.category());
             continue;
         }
-
         ++fielded;
-        int spent = 0;
-        for (int unit = 0; unit < profile().squadUnitsPurchased(squad.id()); ++unit)
-            spent += (unit == 0 ? squad.cost() : squad.unitCost(unit)).amount;
-        int loot = 0;
-        bool matched = true;
-        for (const Entry* entry : entries) {
-            loot += entry->outcome.loot;
-            matched &= entry->standInOutcome && entry->standInOutcome->health >= entry->outcome.health &&
-                       entry->standInOutcome->medals >= entry->outcome.medals;
-        }
-        traps += matched;
-        text += fmt::format("{:>3} {} ({}): {} battles, loot {}, spent {}, {} loot a gold{}\n", squad.id(),
-                            squad.title(), squad.category(), entries.size(), loot, spent,
-                            spent > 0 ? fmt::format("{:.1f}", static_cast<double>(loot) / spent) : "free",
-                            matched ? "  TRAP" : "");
-        for (const Entry* entry : entries) {
-            std::string standIn = "no cheaper squad in its place";
-            if (entry->standIn != noSquad)
-                standIn = entry->standInOutcome
-                              ? fmt::format("{}: {}", SquadData::find(entry->standIn).title(),
-                                            describe(*entry->standInOutcome))
-                              : fmt::format("{}: the copy failed", SquadData::find(entry->standIn).title());
-            text += fmt::format("      {:>5}  {} units  {}, loot {:4}  | {}\n", entry->level, entry->units,
-                                describe(entry->outcome), entry->outcome.loot, standIn);
-        }
+        const bool trap = isTrap(entries);
+        traps += trap;
+        text += describeSquad(squad, entries, trap);
+        for (const Entry* entry : entries)
+            text += describeBattle(*entry);
     }
     return text + fmt::format("{} of {} squads fielded, {} traps", fielded, SquadData::all().size(), traps);
+}
+
+std::vector<const Campaign::Entry*> Campaign::entriesOf(int squad) const
+{
+    std::vector<const Entry*> entries;
+    for (const Entry& entry : ledger_)
+        if (entry.squad == squad)
+            entries.push_back(&entry);
+    return entries;
+}
+
+/// A squad is a trap when the cheapest of its kind, in its place, kept as much health and earned as many medals in
+/// every battle in which it was fielded.
+bool Campaign::isTrap(const std::vector<const Entry*>& entries)
+{
+    return std::ranges::all_of(entries, [](const Entry* entry) {
+        return entry->standInOutcome && entry->standInOutcome->health >= entry->outcome.health &&
+               entry->standInOutcome->medals >= entry->outcome.medals;
+    });
+}
+
+std::string Campaign::describeSquad(const SquadData& squad, const std::vector<const Entry*>& entries, bool trap)
+{
+    int spent = 0;
+    for (int unit = 0; unit < profile().squadUnitsPurchased(squad.id()); ++unit)
+        spent += (unit == 0 ? squad.cost() : squad.unitCost(unit)).amount;
+    int loot = 0;
+    for (const Entry* entry : entries)
+        loot += entry->outcome.loot;
+    return fmt::format("{:>3} {} ({}): {} battles, loot {}, spent {}, {} loot a gold{}\n", squad.id(), squad.title(),
+                       squad.category(), entries.size(), loot, spent,
+                       spent > 0 ? fmt::format("{:.1f}", static_cast<double>(loot) / spent) : "free",
+                       trap ? "  TRAP" : "");
+}
+
+std::string Campaign::describeBattle(const Entry& entry)
+{
+    std::string standIn = "no cheaper squad in its place";
+    if (entry.standIn != noSquad)
+        standIn = entry.standInOutcome ? fmt::format("{}: {}", SquadData::find(entry.standIn).title(),
+                                                     describeOutcome(*entry.standInOutcome))
+                                       : fmt::format("{}: the copy failed", SquadData::find(entry.standIn).title());
+    return fmt::format("      {:>5}  {} units  {}, loot {:4}  | {}\n", entry.level, entry.units,
+                       describeOutcome(entry.outcome), entry.outcome.loot, standIn);
+}
+
+std::string Campaign::describeOutcome(const Outcome& outcome)
+{
+    return outcome.stalled ? std::string("stalled, never won")
+                           : fmt::format("{} medals, health {:3}%", outcome.medals, outcome.health);
 }
 
 /// A challenge is played as soon as it opens, and a level that was lost waits until the others have been tried.

@@ -89,6 +89,13 @@ private:
     std::optional<Outcome> playInACopy(const Stage& stage, Loadout loadout, int socket, Loadout::Berth standIn,
                                        Tactics tactics);
     static Outcome outcomeOf(const Stage& stage);
+    /// The battles in which the squad was fielded, in the order in which they were played.
+    std::vector<const Entry*> entriesOf(int squad) const;
+    static bool isTrap(const std::vector<const Entry*>& entries);
+    /// The ledger's line for a squad, and one for each of its battles.
+    static std::string describeSquad(const SquadData& squad, const std::vector<const Entry*>& entries, bool trap);
+    static std::string describeBattle(const Entry& entry);
+    static std::string describeOutcome(const Outcome& outcome);
 
     Options options_;
     std::ostream& report_;

@@ -98,62 +98,18 @@ public:
 
     Loadout choose()
     {
-        // A socket that a squad of the player's taste fits, and that it can pay for, is kept for such squads. After
-        // defeats in the level, the player keeps only one.
-        std::array<bool, socketCount> keptForTheTaste{};
-        for (int socket = 0, kept = 0; socket < socketCount && kept < wishes_.keptSockets; ++socket) {
-            for (const Recruit& recruit : recruits_)
-                keptForTheTaste[socket] |=
-                    recruit.tasteful && fits(sockets_[socket], recruit.squad) && recruit.crew.prices.front() <= gold_;
-            kept += keptForTheTaste[socket];
-        }
-
-        // The first squad of its taste that the player has not yet given a fair trial gets one, where it fits.
+        std::array<bool, socketCount> keptForTheTaste = socketsKeptForTheTaste();
         Team best{};
-        auto& fixed = tryingOut_;
-        const auto tryOut = [&](const Recruit& recruit) {
-            for (int socket = 0; socket < socketCount; ++socket) {
-                if (keptForTheTaste[socket] && fits(sockets_[socket], recruit.squad)) {
-                    std::tie(best[socket], fixed[socket]) = std::pair(&recruit, true);
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (wishes_.keptSockets == socketCount) {
-            std::vector<const Recruit*> untried;
-            for (const Recruit& recruit : recruits_)
-                if (recruit.tasteful && timesFielded(recruit.squad) < trialBattles &&
-                    recruit.crew.prices.front() <= gold_)
-                    untried.push_back(&recruit);
-            std::ranges::stable_sort(untried, {}, [&](const Recruit* recruit) { return timesFielded(recruit->squad); });
-            for (const Recruit* recruit : untried)
-                if (tryOut(*recruit))
-                    break;
-        }
+        if (wishes_.keptSockets == socketCount)
+            giveATrial(keptForTheTaste, best);
 
         double leastCost = costOf(best);
-        const auto refine = [&] {
-            for (int round = 0; round < refinements; ++round) {
-                for (int socket = 0; socket < socketCount; ++socket) {
-                    for (const Recruit& recruit : recruits_) {
-                        if (fixed[socket] || !fits(sockets_[socket], recruit.squad) ||
-                            std::ranges::count(best, &recruit) > 0 || (keptForTheTaste[socket] && !recruit.tasteful))
-                            continue;
-                        Team team = best;
-                        team[socket] = &recruit;
-                        if (const double cost = costOf(team); cost < leastCost)
-                            std::tie(best, leastCost) = std::pair(team, cost);
-                    }
-                }
-            }
-        };
-        refine();
+        refine(keptForTheTaste, best, leastCost);
         // A socket for which no squad of the taste is worth its price is filled as any other.
         if (std::ranges::any_of(keptForTheTaste, std::identity())) {
             for (int socket = 0; socket < socketCount; ++socket)
                 keptForTheTaste[socket] &= best[socket] != nullptr;
-            refine();
+            refine(keptForTheTaste, best, leastCost);
         }
 
         const Muster::Units units = unitsOf(musterOf(best), best);
@@ -172,6 +128,57 @@ private:
     };
     using Team = std::array<const Recruit*, socketCount>;
 
+    /// A socket that a squad of the player's taste fits, and that it can pay for, is kept for such squads. After
+    /// defeats in the level, the player keeps only one.
+    std::array<bool, socketCount> socketsKeptForTheTaste() const
+    {
+        std::array<bool, socketCount> kept{};
+        for (int socket = 0, count = 0; socket < socketCount && count < wishes_.keptSockets; ++socket) {
+            for (const Recruit& recruit : recruits_)
+                kept[socket] |=
+                    recruit.tasteful && fits(sockets_[socket], recruit.squad) && recruit.crew.prices.front() <= gold_;
+            count += kept[socket];
+        }
+        return kept;
+    }
+
+    /// The first squad of its taste that the player has not yet given a fair trial gets one, where it fits.
+    void giveATrial(const std::array<bool, socketCount>& keptForTheTaste, Team& team)
+    {
+        std::vector<const Recruit*> untried;
+        for (const Recruit& recruit : recruits_)
+            if (recruit.tasteful && timesFielded(recruit.squad) < trialBattles && recruit.crew.prices.front() <= gold_)
+                untried.push_back(&recruit);
+        std::ranges::stable_sort(untried, {}, [&](const Recruit* recruit) { return timesFielded(recruit->squad); });
+        for (const Recruit* recruit : untried) {
+            for (int socket = 0; socket < socketCount; ++socket) {
+                if (keptForTheTaste[socket] && fits(sockets_[socket], recruit->squad)) {
+                    std::tie(team[socket], tryingOut_[socket]) = std::pair(recruit, true);
+                    return;
+                }
+            }
+        }
+    }
+
+    /// Tries every squad in every socket that is not taken by a trial, a few times over, and keeps what lowers the
+    /// cost.
+    void refine(const std::array<bool, socketCount>& keptForTheTaste, Team& best, double& leastCost) const
+    {
+        for (int round = 0; round < refinements; ++round) {
+            for (int socket = 0; socket < socketCount; ++socket) {
+                for (const Recruit& recruit : recruits_) {
+                    if (tryingOut_[socket] || !fits(sockets_[socket], recruit.squad) ||
+                        std::ranges::count(best, &recruit) > 0 || (keptForTheTaste[socket] && !recruit.tasteful))
+                        continue;
+                    Team team = best;
+                    team[socket] = &recruit;
+                    if (const double cost = costOf(team); cost < leastCost)
+                        std::tie(best, leastCost) = std::pair(team, cost);
+                }
+            }
+        }
+    }
+
     int timesFielded(const SquadData& squad) const
     {
         if (!wishes_.fielded)
@@ -189,15 +196,21 @@ private:
     /// A squad that fires at nothing is bought only out of a full purse.
     bool affordable(const SquadData& squad) const { return pricesOf(squad).front() * thriftWithHelpers <= gold_; }
 
-    /// Of those it can pay for, the one that it has fielded least, and of those the newest.
-    std::optional<SquadData> leastTried(const std::vector<SquadData>& squads, std::string_view socket) const
+    /// Of those it can pay for and that pass the test, the one that it has fielded least, and of those the newest.
+    template <typename Test>
+    std::optional<SquadData> leastTriedOf(const std::vector<SquadData>& squads, Test passes) const
     {
         std::optional<SquadData> pick;
         for (const SquadData& squad : squads)
-            if (fits(socket, squad) && affordable(squad) && !aboard(squad) &&
+            if (passes(squad) && affordable(squad) && !aboard(squad) &&
                 (!pick || timesFielded(squad) <= timesFielded(*pick)))
                 pick = squad;
         return pick;
+    }
+
+    std::optional<SquadData> leastTried(const std::vector<SquadData>& squads, std::string_view socket) const
+    {
+        return leastTriedOf(squads, [&](const SquadData& squad) { return fits(socket, squad); });
     }
 
     /// The socket that takes the squad and the fewest others, or none.
@@ -240,34 +253,49 @@ private:
             static_cast<int>(std::ranges::count_if(sockets_, [](auto kind) { return kind != closedSocket; }));
         const bool helpful =
             wishes_.favour == Taste::healing || wishes_.favour == Taste::shields || wishes_.favour == Taste::research;
-        int others = helpful ? (open >= largeFortress ? 2 : 1) : 0;
         int pointsLeft = std::max(2, commandPoints_ / 3);
+        berthResearch(helpers, pointsLeft);
+
+        const std::vector<SquadData> candidates = helpersForOtherSockets(helpers, helpful, open);
+        int wanted = helpful ? (open >= largeFortress ? 2 : 1) : 0;
+        if (!helpful && !candidates.empty())
+            wanted = 1;
+        for (; wanted > 0; --wanted) {
+            const std::optional<SquadData> squad =
+                leastTriedOf(candidates, [&](const SquadData& candidate) { return socketFor(candidate).has_value(); });
+            if (!squad || pointsLeft < squad->unitCP())
+                return;
+            berthHelper(*squad, *socketFor(*squad), pointsLeft);
+        }
+    }
+
+    void berthResearch(const std::vector<SquadData>& helpers, int& pointsLeft)
+    {
         for (std::size_t socket = 0; socket < sockets_.size(); ++socket) {
             if (sockets_[socket] != "research")
                 continue;
-            if (const auto squad = leastTried(helpers, "research"); squad && pointsLeft >= squad->unitCP()) {
-                berth(*squad, socket, helperUnits);
-                pointsLeft -= helperUnits * squad->unitCP();
-            }
+            if (const auto squad = leastTried(helpers, "research"); squad && pointsLeft >= squad->unitCP())
+                berthHelper(*squad, socket, pointsLeft);
         }
-        std::vector<SquadData> untried;
+    }
+
+    /// Those that may go into the sockets that are still open: for a player of a helpful taste all of them, for any
+    /// other only those it has never fielded, and only in a fortress with room to spare. Research that did not get a
+    /// socket of its own needs one that takes any squad.
+    std::vector<SquadData> helpersForOtherSockets(const std::vector<SquadData>& helpers, bool helpful, int open) const
+    {
+        std::vector<SquadData> chosen;
         for (const SquadData& squad : helpers)
             if (squad.category() != "research" || std::ranges::count(sockets_, anySquad) > 0)
                 if (helpful || (timesFielded(squad) == 0 && open >= largeFortress - 1))
-                    untried.push_back(squad);
-        if (!helpful && !untried.empty())
-            others = 1;
-        for (; others > 0; --others) {
-            std::optional<SquadData> squad;
-            for (const SquadData& candidate : untried)
-                if (socketFor(candidate) && affordable(candidate) && !aboard(candidate) &&
-                    (!squad || timesFielded(candidate) <= timesFielded(*squad)))
-                    squad = candidate;
-            if (!squad || pointsLeft < squad->unitCP())
-                return;
-            berth(*squad, *socketFor(*squad), helperUnits);
-            pointsLeft -= helperUnits * squad->unitCP();
-        }
+                    chosen.push_back(squad);
+        return chosen;
+    }
+
+    void berthHelper(const SquadData& squad, std::size_t socket, int& pointsLeft)
+    {
+        berth(squad, socket, helperUnits);
+        pointsLeft -= helperUnits * squad.unitCP();
     }
 
     Muster musterOf(const Team& team) const
@@ -334,42 +362,57 @@ std::vector<SquadData> asListed()
     return squads;
 }
 
-Loadout shopAsANewcomer()
+/// The newest fortress as soon as it can be paid for, else the last one bought.
+int newcomersFortress()
 {
     Profile& profile = *Profile::current();
-    Loadout loadout;
+    int fortress = 0;
     std::optional<CastleData> newest;
-    for (const CastleData& fortress : CastleData::all()) {
-        if (profile.castlePurchased(fortress.id()))
-            loadout.fortress = fortress.id();
-        if (profile.castleUnlocked(fortress.id()))
-            newest = fortress;
+    for (const CastleData& castle : CastleData::all()) {
+        if (profile.castlePurchased(castle.id()))
+            fortress = castle.id();
+        if (profile.castleUnlocked(castle.id()))
+            newest = castle;
     }
-    if (newest && priceOf(*newest) <= profile.getLoot())
-        loadout.fortress = newest->id();
-    int gold = profile.getLoot() - priceOf(CastleData::find(loadout.fortress));
+    return newest && priceOf(*newest) <= profile.getLoot() ? newest->id() : fortress;
+}
 
-    const std::vector<std::string_view> sockets = CastleData::find(loadout.fortress).sockets();
+/// The squads in the order in which a newcomer tries them.
+std::vector<SquadData> newcomersChoice()
+{
     std::vector<SquadData> listed = asListed();
     // Anyone learns in the first battle with a pile that nothing moves on until it is collected.
-    if (Scouting::of(profile.currentLevelXML()).piles)
-        std::ranges::stable_partition(listed, [](const SquadData& squad) { return Weapon(squad).collects(); });
+    const auto collects = [](const SquadData& squad) { return Weapon(squad).collects(); };
+    if (Scouting::of(Profile::current()->currentLevelXML()).piles)
+        std::stable_partition(listed.begin(), listed.end(), collects);
     else
-        std::erase_if(listed, [](const SquadData& squad) { return Weapon(squad).collects(); });
+        std::erase_if(listed, collects);
+    return listed;
+}
+
+/// Each open socket gets one unit, or as many as are owned, of the first squad that fits, is not aboard yet and can be
+/// paid for.
+void berthFirstThatFits(Loadout& loadout, const std::vector<SquadData>& listed, int& gold)
+{
+    const std::vector<std::string_view> sockets = CastleData::find(loadout.fortress).sockets();
     for (std::size_t socket = 0; socket < sockets.size(); ++socket) {
         for (const SquadData& squad : listed) {
             const bool aboard =
                 std::ranges::any_of(loadout.sockets, [&](auto berth) { return berth.squad == squad.id(); });
             const int price = pricesOf(squad).front();
             if (sockets[socket] != closedSocket && fits(sockets[socket], squad) && !aboard && price <= gold) {
-                loadout.sockets[socket] = {squad.id(), std::max(1, profile.squadUnitsPurchased(squad.id()))};
+                loadout.sockets[socket] = {squad.id(),
+                                           std::max(1, Profile::current()->squadUnitsPurchased(squad.id()))};
                 gold -= price;
                 break;
             }
         }
     }
+}
 
-    // What is left buys one more unit at a time, socket by socket, for as long as it lasts.
+/// What is left buys one more unit at a time, socket by socket, for as long as it lasts.
+void buyUnitByUnit(Loadout& loadout, int gold)
+{
     for (bool bought = true; bought;) {
         bought = false;
         for (Loadout::Berth& berth : loadout.sockets) {
@@ -382,6 +425,15 @@ Loadout shopAsANewcomer()
             }
         }
     }
+}
+
+Loadout shopAsANewcomer()
+{
+    Loadout loadout;
+    loadout.fortress = newcomersFortress();
+    int gold = Profile::current()->getLoot() - priceOf(CastleData::find(loadout.fortress));
+    berthFirstThatFits(loadout, newcomersChoice(), gold);
+    buyUnitByUnit(loadout, gold);
     return loadout;
 }
 
