@@ -124,13 +124,11 @@ def report(runs, squads, show_battles):
         fielded += 1
         tastes = sorted({battle[0].taste for battle in squad.battles})
         loot = sum(battle[5] for battle in squad.battles)
-        rates = []
-        for name, spent in squad.spent.items():
-            if spent > 0:
-                rates.append(sum(b[5] for b in squad.battles if b[0].name == name) / spent)
+        rates = [sum(b[5] for b in squad.battles if b[0].name == name) / spent
+                 for name, spent in squad.spent.items() if spent > 0]
         rate = f"{statistics.median(rates):.1f}" if rates else "free"
         compared = [battle for battle in squad.battles if battle[7] is not None]
-        trap = bool(squad.battles) and len(compared) == len(squad.battles) and not any(map(better, compared))
+        trap = len(compared) == len(squad.battles) and not any(map(better, compared))
         if trap:
             traps.append(squad)
         if compared:
