@@ -46,34 +46,48 @@ double saw(double phase, double step)
     return 2 * phase - 1 + sinceDrop * sinceDrop - beforeDrop * beforeDrop;
 }
 
+/// A phase in [0, 1) that goes round evenly; it starts at the end of a round, so that the first call begins one.
+struct Round {
+    double step;
+    double phase = 1;
+
+    /// Moves on by a sample, and tells whether a new round began.
+    bool next()
+    {
+        phase += step;
+        if (phase < 1)
+            return false;
+        phase -= 1;
+        return true;
+    }
+};
+
 /// A value in [-1, 1] that drifts smoothly to a new place at random, `hertz` times a second. Without dice it stays 0
 /// and draws nothing, so that the sounds that do not use it come out as before.
 class Straying {
 public:
-    Straying(Dice* dice, double hertz) : dice_(dice), step_(hertz / sampleRate) {}
+    Straying(Dice* dice, double hertz) : dice_(dice), round_{hertz / sampleRate} {}
 
     double operator()()
     {
         if (!dice_)
             return 0;
-        progress_ += step_;
-        if (progress_ >= 1) {
-            progress_ -= 1;
+        if (round_.next()) {
             from_ = to_;
             to_ = dice_->roll();
         }
-        return std::lerp(from_, to_, 0.5 - 0.5 * std::cos(std::numbers::pi * progress_));
+        return std::lerp(from_, to_, 0.5 - 0.5 * std::cos(std::numbers::pi * round_.phase));
     }
 
 private:
     Dice* dice_;
-    double step_;
-    double progress_ = 1;
+    Round round_;
     double from_ = 0;
     double to_ = 0;
 };
 
 /// The flapping of a throat that growls: a train of swells of uneven height and spacing, some thirty a second.
+/// Without dice it holds at 1.
 class Rattle {
 public:
     explicit Rattle(Dice* dice) : dice_(dice) {}
@@ -82,20 +96,17 @@ public:
     {
         if (!dice_)
             return 1;
-        phase_ += step_;
-        if (phase_ >= 1) {
-            phase_ -= 1;
-            step_ = (30 + 9 * dice_->roll()) / sampleRate;
+        if (round_.next()) {
+            round_.step = (30 + 9 * dice_->roll()) / sampleRate;
             height_ = 0.75 + 0.25 * dice_->roll();
         }
-        const double swell = std::sin(std::numbers::pi * phase_);
+        const double swell = std::sin(std::numbers::pi * round_.phase);
         return height_ * swell * swell;
     }
 
 private:
     Dice* dice_;
-    double phase_ = 1;
-    double step_ = 0;
+    Round round_{0};
     double height_ = 1;
 };
 
