@@ -87,6 +87,11 @@ public:
     /// A point of the window, in pixels, in the design units of a layer.
     static platform::Point toDesign(plName layerName, platform::Point stagePoint);
 
+    /// On a window wider than 16:9 the map room's table lies against the right edge, beside the navigation bar, as it
+    /// does on a 16:9 window; otherwise the layers whose names begin with "hs_" lie against the left edge, over the
+    /// battlefield.
+    static void setTableAtRight(bool atRight);
+
     /// Switches the controls of the screen, its navigation bar and the battlefield on or off. Those of cards stay on.
     static void setScreenInput(bool on);
     /// Shows or hides the art of every layer under the curtain's. While the curtain is down it covers them all, and
@@ -96,4 +101,5 @@ public:
 private:
     void onCreate() override;
     PL_METHOD(void, onSceneResize)();
+    static void refit();
 };
