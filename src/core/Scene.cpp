@@ -146,6 +146,11 @@ double Scene::toHeightFitX(double widthFitX)
     return (originOf(Fit::width).x + widthFitX * scaleOf(Fit::width) - originOf(Fit::height).x) / scaleOf(Fit::height);
 }
 
+double Scene::toWidthFitX(double heightFitX)
+{
+    return (originOf(Fit::height).x + heightFitX * scaleOf(Fit::height) - originOf(Fit::width).x) / scaleOf(Fit::width);
+}
+
 platform::Rect Scene::windowArea(plName layerName)
 {
     const Fit fit = fitOf(layerName);

@@ -78,6 +78,8 @@ public:
     static double widthFitShape();
     /// Where an x of the battlefield or the map room lies on the interface above it.
     static double toHeightFitX(double widthFitX);
+    /// Where an x of the interface lies on the battlefield under it.
+    static double toWidthFitX(double heightFitX);
 
     /// The whole window in the design units of a layer, which may reach beyond the design space where the window is
     /// wider or narrower than the screens are laid out for. Backdrops cover it.
