@@ -35,7 +35,7 @@ bool isMusic(const std::string& id)
 
 TEST(Mix, EverySoundIsAudibleAndNeitherClipsNorClicks)
 {
-    ASSERT_EQ(recordings().size(), 74u);
+    ASSERT_EQ(recordings().size(), 80u);
     for (const auto& [id, clip] : recordings()) {
         SCOPED_TRACE(id);
         EXPECT_GT(levelOf(clip), -42);
@@ -53,7 +53,8 @@ TEST(Mix, LoopsJoinWithoutAGap)
         for (const double side : {0.0, secondsOf(clip) - 0.03})
             EXPECT_GT(averageLevelOf(excerpt(clip, side, 0.03)), averageLevelOf(clip) - 18) << id << " at " << side;
     };
-    expectNoGap("Allwagon_roll");
+    for (const char* id : {"Allwagon_roll", "ragedart_run"})
+        expectNoGap(id);
     for (const char* id : musicLoops) {
         expectNoGap(id);
         EXPECT_GE(secondsOf(recordings().at(id)), 60) << id;
