@@ -16,7 +16,7 @@ private:
     struct Tile {
         lmGpuSpriteNode* node;
         double shareOfSpeed;
-        /// The tile's top and bottom rows drawn on above and below it, for windows taller than the design space.
+        /// What carries the tile on above and below it, for windows taller than the design space.
         std::vector<lmGpuSpriteNode*> edges;
 
         void setX(double x) const;
@@ -37,7 +37,11 @@ private:
     void load(std::string_view id);
     void buildRow(const plXml& row, std::size_t rowIndex);
     void cleanUp();
-    void extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view atlas, std::string_view frameName);
+    void extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view rowAtlas, std::string_view atlas,
+                             std::string_view frameName);
+    /// Draws the outermost row of pixels of `outermost`, the tile or a piece on its edge, on beyond it.
+    void drawOn(Tile& tile, lmGpuSpriteNode& outermost, lmGpuLayerNode& drawnOn, std::string_view atlas,
+                std::string_view frameName, bool above);
     /// A tile that has gone this far right moves to the left end of its row.
     static double wrapLine();
 

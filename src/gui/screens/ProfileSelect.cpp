@@ -19,6 +19,22 @@ constexpr Widget::Size rowSize{730, 160};
 constexpr double rowPitch = 180;
 constexpr plName rowNames[slotCount] = {"profile0", "profile1", "profile2"};
 
+/// The title picture's surroundings, by their place beside it in widths and heights of the design space.
+struct Surround {
+    plName node;
+    std::string_view atlas;
+    std::string_view frame;
+    double x;
+    double y;
+};
+
+constexpr Surround surrounds[] = {
+    {"titleSurround_west", "profile03", "background_profileselect_west", -1, 0},
+    {"titleSurround_east", "profile03", "background_profileselect_east", 1, 0},
+    {"titleSurround_above", "profile04", "background_profileselect_above", 0, -1},
+    {"titleSurround_below", "profile04", "background_profileselect_below", 0, 1},
+};
+
 constexpr double logoFirstScale = 0.2;
 constexpr double logoGrowSeconds = 0.6;
 
@@ -42,9 +58,7 @@ void ProfileSelect::build()
 {
     shout(msg::SelectProfile, noSlot);
 
-    // In the middle of a window wider than 16:9, as the panel is, so that its fortress and goblins stay clear of it;
-    // the landscape fills the rest.
-    pin(picture("profile01", "background_profileselect").attach(layer::hs_gui_back), Side::fieldMiddle);
+    buildBackdrop();
     behindPanel_ = pane(Side::middle, panelCentre).attach(layer::gui, layer::input);
     panel_ = pane(Side::middle, panelCentre).attach(layer::gui, layer::input);
     picture("profile02", "pannel_profile").center().attach(*panel_.art);
@@ -54,6 +68,21 @@ void ProfileSelect::build()
 
     shout(msg::ScreenLoaded);
     create<Navigation>().profileSelect().show();
+}
+
+void ProfileSelect::buildBackdrop()
+{
+    // In the middle of a window wider than 16:9, as the panel is, so that its fortress and goblins stay clear of it.
+    // The road carries on to either side of it and the sky and the earth above and below, as far as any window reaches.
+    auto& backdrop = scene().createGpuTransformNode({}).attach(layer::hs_gui_back);
+    for (const Surround& each : surrounds)
+        scene()
+            .createGpuSpriteNode(each.node)
+            .usingTextureFromLibraryAtlas(each.atlas, each.frame)
+            .at(each.x * Scene::SCENE_WIDTH, each.y * Scene::SCENE_HEIGHT)
+            .attach(backdrop);
+    picture("profile01", "background_profileselect").attach(backdrop);
+    pin(backdrop, Side::fieldMiddle);
 }
 
 void ProfileSelect::buildLogo()
