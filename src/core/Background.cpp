@@ -107,40 +107,45 @@ void Background::extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::s
 {
     // A row's own sky and earth, where its first atlas has them, stand on the top and bottom edges of each of its
     // tiles; what lies beyond them, or beyond a tile that has none, is that edge's outermost pixels drawn on.
-    const auto own = [&](plName part, bool above) -> lmGpuSpriteNode& {
-        if (!lmGpuTextureLibrary::hasFrame(rowAtlas, part.text()))
-            return *tile.node;
-        lmGpuSpriteNode& piece = scene().createGpuSpriteNode().usingTextureFromLibraryAtlas(rowAtlas, part.text());
-        piece.smooth().at(tile.node->x(), above ? -piece.height() : tile.node->height()).attach(drawnOn);
-        tile.edges.push_back(&piece);
-        return piece;
-    };
-    drawOn(tile, own(skyPart, true), drawnOn, atlas, frameName, true);
-    drawOn(tile, own(earthPart, false), drawnOn, atlas, frameName, false);
+    for (const bool above : {true, false}) {
+        const plName part = above ? skyPart : earthPart;
+        lmGpuSpriteNode* outermost = tile.node;
+        std::string_view outermostAtlas = atlas;
+        std::string_view outermostFrame = frameName;
+        if (lmGpuTextureLibrary::hasFrame(rowAtlas, part.text())) {
+            outermost = &scene().createGpuSpriteNode().usingTextureFromLibraryAtlas(rowAtlas, part.text());
+            outermost->smooth().at(tile.node->x(), above ? -outermost->height() : tile.node->height()).attach(drawnOn);
+            tile.edges.push_back(outermost);
+            outermostAtlas = rowAtlas;
+            outermostFrame = part.text();
+        }
+        if (lmGpuSpriteNode* edge = drawOn(scene(), *outermost, outermostAtlas, outermostFrame, drawnOn, above))
+            tile.edges.push_back(edge);
+    }
 }
 
-void Background::drawOn(Tile& tile, lmGpuSpriteNode& outermost, lmGpuLayerNode& drawnOn, std::string_view atlas,
-                        std::string_view frameName, bool above)
+lmGpuSpriteNode* Background::drawOn(plSceneT& scene, const lmGpuSpriteNode& picture, std::string_view atlas,
+                                    std::string_view frameName, lmSceneNode& parent, bool above, plName id)
 {
-    const platform::TextureFrame frame = outermost.image().frame();
+    const platform::TextureFrame frame = picture.image().frame();
     const std::shared_ptr<platform::Texture> texture = frame.texture();
     const platform::Rect& covered = frame.coverage();
     constexpr double exact = 1e-6;
     if (!texture || covered.x > exact || covered.width < 1 - exact)
-        return;
+        return nullptr;
     if (above ? covered.y > exact : covered.y + covered.height < 1 - exact)
-        return;
+        return nullptr;
     // A sliver through the middle of the row's pixels, inside its ends, so that smoothing takes nothing from the
-    // pixels around it. It is stretched to the whole tile's width, so that neighbouring tiles meet without a gap.
+    // pixels around it. It is stretched to the picture's whole width, so that neighbouring tiles meet without a gap.
     constexpr double sliver = 0.01;
     const platform::Rect& region = frame.region();
     const double pixelRow = above ? region.y : region.y + region.height - 1;
     const platform::Rect row{region.x + 0.5, pixelRow + 0.5 - sliver / 2, region.width - 1, sliver};
-    lmGpuSpriteNode& edge = scene().createGpuSpriteNode().usingTextureFromLibraryAtlas(atlas, frameName);
+    lmGpuSpriteNode& edge = scene.createGpuSpriteNode(id).usingTextureFromLibraryAtlas(atlas, frameName);
     edge.image().setFrame(platform::TextureFrame(texture, row, {}, row.width, row.height));
-    edge.smooth().setWidth(outermost.width()).setHeight(edgeReach);
-    edge.at(tile.node->x(), above ? outermost.y() - edgeReach : outermost.y() + outermost.height()).attach(drawnOn);
-    tile.edges.push_back(&edge);
+    edge.smooth().setWidth(picture.width()).setHeight(edgeReach);
+    edge.at(picture.x(), above ? picture.y() - edgeReach : picture.y() + picture.height()).attach(parent);
+    return &edge;
 }
 
 void Background::Tile::setX(double x) const

@@ -12,6 +12,12 @@
 class Background : public plElement {
     PL_DECLARE_CLASS(Background, plElement);
 
+public:
+    /// Draws the outermost row of pixels along the top or the bottom of `picture`, a frame of `atlas` that fills that
+    /// edge, on beyond it across its whole width, as far as any window reaches. Null where the frame does not fill it.
+    static lmGpuSpriteNode* drawOn(plSceneT& scene, const lmGpuSpriteNode& picture, std::string_view atlas,
+                                   std::string_view frameName, lmSceneNode& parent, bool above, plName id = {});
+
 private:
     struct Tile {
         lmGpuSpriteNode* node;
@@ -39,9 +45,6 @@ private:
     void cleanUp();
     void extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view rowAtlas, std::string_view atlas,
                              std::string_view frameName);
-    /// Draws the outermost row of pixels of `outermost`, the tile or a piece on its edge, on beyond it.
-    void drawOn(Tile& tile, lmGpuSpriteNode& outermost, lmGpuLayerNode& drawnOn, std::string_view atlas,
-                std::string_view frameName, bool above);
     /// A tile that has gone this far right moves to the left end of its row.
     static double wrapLine();
 
