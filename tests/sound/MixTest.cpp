@@ -35,7 +35,7 @@ bool isMusic(const std::string& id)
 
 TEST(Mix, EverySoundIsAudibleAndNeitherClipsNorClicks)
 {
-    ASSERT_EQ(recordings().size(), 74u);
+    ASSERT_EQ(recordings().size(), 80u);
     for (const auto& [id, clip] : recordings()) {
         SCOPED_TRACE(id);
         EXPECT_GT(levelOf(clip), -42);
