@@ -34,7 +34,7 @@ struct Surround {
 
 constexpr Surround surrounds[] = {
     {"titleSurround_west", {}, "profile03", "background_profileselect_west", Surround::west},
-    {"titleSurround_east", {}, "profile03", "background_profileselect_east", Surround::east},
+    {"titleSurround_east", {}, "profile05", "background_profileselect_east", Surround::east},
     {"titleSurround_above", "titleSurround_zenith", "profile04", "background_profileselect_above", Surround::above},
     {"titleSurround_below", "titleSurround_deep", "profile04", "background_profileselect_below", Surround::below},
 };
