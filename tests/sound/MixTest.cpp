@@ -53,7 +53,8 @@ TEST(Mix, LoopsJoinWithoutAGap)
         for (const double side : {0.0, secondsOf(clip) - 0.03})
             EXPECT_GT(averageLevelOf(excerpt(clip, side, 0.03)), averageLevelOf(clip) - 18) << id << " at " << side;
     };
-    expectNoGap("Allwagon_roll");
+    for (const char* id : {"Allwagon_roll", "ragedart_run"})
+        expectNoGap(id);
     for (const char* id : musicLoops) {
         expectNoGap(id);
         EXPECT_GE(secondsOf(recordings().at(id)), 60) << id;
