@@ -92,6 +92,23 @@ TEST_P(SlotRows, SavesThatCannotBeKeptAreToldOnceOnTheScreenAndATapPutsTheNotice
     EXPECT_THAT(texts(), Not(notice)) << "once is enough";
 }
 
+TEST_P(SlotRows, ANoticeThatTheCurtainCoversTakesNoTapsAndComesBackWhenItRises)
+{
+    const FullDisk full;
+    boot(device());
+    ASSERT_THAT(controls(), Contains("saveNotice"));
+    press("profile2");
+    ASSERT_TRUE(game->until("ShowContinue"));
+    game->wait(1000);
+    EXPECT_THAT(texts(), Not(Contains("Your progress cannot be kept")));
+    EXPECT_THAT(controls(), ElementsAre("continueHit"));
+
+    awaitScreen("Play");
+    EXPECT_THAT(texts(), Contains("Your progress cannot be kept"));
+    press("saveNotice");
+    EXPECT_THAT(controls(), Not(Contains("saveNotice")));
+}
+
 TEST_P(SlotRows, ASaveThatWasPutAsideIsToldOnTheFirstScreen)
 {
     saves.write(store("profile1"), R"({"purse": {"go)");
