@@ -34,6 +34,15 @@ void keepCountIn(const plRecord& record, plField<int> field)
         record.set(field, *count);
 }
 
+/// Calls `visit` with each record that the record holds.
+template <class Visit>
+void eachInner(const plRecord& record, const Visit& visit)
+{
+    for (const std::string& key : record.keys())
+        if (const auto inner = record.find(key))
+            visit(*inner);
+}
+
 } // namespace
 
 std::int64_t SlotData::gold() const
@@ -58,12 +67,18 @@ void SlotData::keepInBounds() const
         if (held && *held != double(gold()))
             purse->set(saved::gold, gold());
     }
-    if (const auto progress = root.find(saved::progress))
+    if (const auto progress = root.find(saved::progress)) {
         for (const auto counter : medalCounters)
             keepCountIn(*progress, counter);
+        if (const auto maps = progress->find(saved::levelBlob))
+            eachInner(*maps, [](const plRecord& levels) {
+                eachInner(levels, [](const plRecord& level) {
+                    for (const auto best : {saved::timeTaken, saved::lootTaken, saved::killCount})
+                        keepCountIn(level, best);
+                });
+            });
+    }
     if (const auto inventory = root.find(saved::inventory))
         if (const auto squads = inventory->find(saved::squadsBlob))
-            for (const std::string& id : squads->keys())
-                if (const auto squad = squads->find(id))
-                    keepCountIn(*squad, saved::units);
+            eachInner(*squads, [](const plRecord& squad) { keepCountIn(squad, saved::units); });
 }

@@ -224,12 +224,13 @@ TEST_F(Slots, AFigureOutOfBoundsReadsAsTheNearestOneKeptAndIsWrittenSo)
         {"1000000000.5", 999'999'999, 1'000'000'000},
         {"12.75", 12, 12},
     };
+    constexpr std::string_view slot = R"({{"purse": {{"gold": {0}}},
+        "progress": {{"killsBadges": {0}, "levelBlob": {{"0": {{"1": {{"killCount": {0}}}}}}}}},
+        "inventory": {{"squadsBlob": {{"0": {{"purchased": true, "units": {0}}}}}}}}})";
     play();
     for (const auto& [held, gold, count] : cases) {
         SCOPED_TRACE(held);
-        saves.write("test_profile1.json", fmt::format(R"({{"purse": {{"gold": {0}}}, "progress": {{"killsBadges": {0}}},
-                        "inventory": {{"squadsBlob": {{"0": {{"purchased": true, "units": {0}}}}}}}}})",
-                                                      held));
+        saves.write("test_profile1.json", fmt::format(slot, held));
         restart();
         EXPECT_EQ(dataOf(1).gold(), gold) << "on the profile select screen";
         EXPECT_EQ(dataOf(1).badges(), count);
@@ -237,10 +238,12 @@ TEST_F(Slots, AFigureOutOfBoundsReadsAsTheNearestOneKeptAndIsWrittenSo)
         Profile& profile = play();
         EXPECT_EQ(profile.getLoot(), gold);
         EXPECT_EQ(profile.squadUnitsPurchased(0), count);
+        EXPECT_EQ(profile.levelKills("0", "1"), count);
         profile.setSkipTips(true);
         const json written = json::parse(fileOf("test_profile1.json"));
         EXPECT_EQ(written["purse"]["gold"], gold);
         EXPECT_EQ(written["progress"]["killsBadges"], count);
+        EXPECT_EQ(written["progress"]["levelBlob"]["0"]["1"]["killCount"], count);
         EXPECT_EQ(written["inventory"]["squadsBlob"]["0"]["units"], count);
     }
 }
