@@ -1,8 +1,10 @@
+#include "drive/Recorder.h"
 #include "drive/Script.h"
 #include "drive/Veteran.h"
 #include "platform/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <fstream>
 #include <iostream>
@@ -10,14 +12,24 @@
 namespace {
 
 /// Answers whether every step worked and nothing was found missing.
-bool play(const platform::HeadlessOptions& options, std::istream& script, bool trace)
+bool play(const platform::HeadlessOptions& options, std::istream& script, bool trace, const std::string& recording)
 {
     drive::Driver driver(options, trace ? &std::cout : nullptr);
+    std::optional<drive::Recorder> recorder;
+    if (!recording.empty())
+        recorder.emplace(driver.host(), recording);
     std::vector<std::string> problems;
     try {
         drive::runScript(driver, script, std::cout);
     } catch (const std::exception& error) {
         problems.emplace_back(error.what());
+    }
+    if (recorder) {
+        const meter::Loudness& heard = recorder->meter();
+        std::cout << fmt::format("heard {:.1f} s: {:.1f} LUFS integrated, loudest 400 ms {:.1f} LUFS, true peak {:.1f} "
+                                 "dBTP, sample peak {:.1f} dBFS, {} clipped samples\n",
+                                 heard.seconds(), heard.integrated(), heard.loudestMomentary(), heard.truePeak(),
+                                 heard.samplePeak(), heard.clippedSamples());
     }
     for (const std::string& fault : drive::Driver::takeFaults())
         problems.push_back("fault: " + fault);
@@ -48,6 +60,10 @@ try {
     app.add_option("--veteran", levelsWon, "Start with the saved game of a player who has won so many levels")
         ->check(CLI::Range(0, drive::Veteran::wholeCampaign));
     app.add_flag("--trace", trace, "Print each shouted message, sound and log line with its time");
+    std::string recording;
+    app.add_option("--record", recording,
+                   "Mix the sound as a loudspeaker would get it into this file of 32-bit float stereo samples at "
+                   "44.1 kHz, and tell how loud it was");
     CLI11_PARSE(app, argc, argv);
 
     std::tie(options.width, options.height) = size;
@@ -62,7 +78,7 @@ try {
     }
 
     std::ifstream file(scriptPath);
-    return play(options, scriptPath == "-" ? std::cin : file, trace) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return play(options, scriptPath == "-" ? std::cin : file, trace, recording) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;
