@@ -68,6 +68,8 @@ constexpr Bleed bleeds[] = {
     {"StoryScreen", "", "", right, "the story's next pages wait beyond the right edge until they are turned to"},
     {"ProfileSelect", "profile01", "background_profileselect", top | bottom,
      "a backdrop fitted to the width loses its top and bottom on windows wider than 4:3"},
+    {"ProfileSelect", "", "", everyEdge,
+     "the title picture's road, sky and earth carry on as far as any window reaches", "titleSurround_"},
     {"LevelDescription", "", "", right, "the level's drawer waits beyond the right edge with only its tab showing"},
     {"LevelResults", "", "", right, "the level's best results ride in its drawer"},
     {"HUDInteractionArea", "", "", top,
