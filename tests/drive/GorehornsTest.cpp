@@ -35,11 +35,7 @@ TEST(Gorehorns, AreHeardFromTheirEntranceToTheirDeathAndTheRageDartsAsTheyCharge
             heard.insert(sound.name());
     });
     drive::Newcomer player(game);
-    game.wait(6000);
-    ASSERT_TRUE(game.press("profile0"));
-    player.reach("MapRoom");
-    ASSERT_TRUE(game.press("next"));
-    player.reach("WarRoom");
+    player.reachNextWarRoom();
     ASSERT_TRUE(game.press("next"));
     player.reach("Play");
     ASSERT_TRUE(std::ranges::any_of(game.log(), [](const std::string& line) {
