@@ -4,7 +4,6 @@
 #include "platform/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include <fstream>
 #include <iostream>
@@ -24,13 +23,8 @@ bool play(const platform::HeadlessOptions& options, std::istream& script, bool t
     } catch (const std::exception& error) {
         problems.emplace_back(error.what());
     }
-    if (recorder) {
-        const meter::Loudness& heard = recorder->meter();
-        std::cout << fmt::format("heard {:.1f} s: {:.1f} LUFS integrated, loudest 400 ms {:.1f} LUFS, true peak {:.1f} "
-                                 "dBTP, sample peak {:.1f} dBFS, {} clipped samples\n",
-                                 heard.seconds(), heard.integrated(), heard.loudestMomentary(), heard.truePeak(),
-                                 heard.samplePeak(), heard.clippedSamples());
-    }
+    if (recorder)
+        std::cout << "heard " << recorder->meter().summary() << '\n';
     for (const std::string& fault : drive::Driver::takeFaults())
         problems.push_back("fault: " + fault);
     for (const std::string& problem : problems)

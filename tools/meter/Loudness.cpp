@@ -1,5 +1,7 @@
 #include "meter/Loudness.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -202,6 +204,13 @@ double Loudness::samplePeak() const
 double Loudness::seconds() const
 {
     return static_cast<double>(stepPowers_.size() * stepFrames_ + pendingFrames_) / sampleRate_;
+}
+
+std::string Loudness::summary() const
+{
+    return fmt::format("{:.1f} s: {:.1f} LUFS integrated, loudest 400 ms {:.1f} LUFS, true peak {:.1f} dBTP, sample "
+                       "peak {:.1f} dBFS, {} clipped samples",
+                       seconds(), integrated(), loudestMomentary(), truePeak(), samplePeak(), clippedSamples());
 }
 
 } // namespace meter

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace meter {
@@ -40,6 +41,9 @@ public:
     std::size_t clippedSamples() const { return clipped_; }
 
     double seconds() const;
+
+    /// All of it in a line.
+    std::string summary() const;
 
 private:
     struct Biquad {

@@ -20,7 +20,7 @@ void expectAGamesLoudness(const meter::Loudness& heard, double fromSeconds, doub
     EXPECT_EQ(heard.clippedSamples(), 0u);
 }
 
-TEST(Mix, TheWarRoomSitsAtAGamesLoudness)
+TEST(Loudspeakers, GetAGamesLoudnessInTheWarRoom)
 {
     const platform::TemporaryFolder saves;
     const platform::HeadlessOptions options{.width = 1280, .height = 800, .saveFolder = saves.path()};
@@ -45,7 +45,7 @@ TEST(Mix, TheWarRoomSitsAtAGamesLoudness)
     expectAGamesLoudness(recorder.meter(), from, recorder.seconds());
 }
 
-TEST(Mix, TheFirstBattleSitsAtAGamesLoudness)
+TEST(Loudspeakers, GetAGamesLoudnessInTheFirstBattle)
 {
     drive::Driver game({.width = 1280, .height = 800});
     const drive::Recorder recorder(game.host());
