@@ -50,6 +50,9 @@ constexpr int ticksPerSecond = 30;
 constexpr int longestBattleTicks = 240 * ticksPerSecond;
 /// How long a card stays up before the player taps it away, in ticks of the clock.
 constexpr int cardTicks = 40;
+/// When the script opens a card.
+constexpr int cardTick = 20;
+constexpr int cardEvery = 300;
 /// Taps come in the first part of the gap between two ticks, pauses later.
 constexpr int latestTapMs = 14;
 
@@ -135,6 +138,9 @@ protected:
         std::vector<Pause> pauses;
         for (int n = 0; n < 25; ++n)
             pauses.push_back({anyTick(chance), anyOffset(chance), n % 5 == 0 ? 1 + n % 7 : anyLength(chance)});
+        // And while the script's first cards are up: there is news for one from the second on.
+        for (int card = 1; card <= 3; ++card)
+            pauses.push_back({cardTick + card * cardEvery, anyOffset(chance), anyLength(chance)});
         std::ranges::sort(pauses, {}, &Pause::afterTick);
         return pauses;
     }
@@ -159,12 +165,15 @@ private:
         flow().showScreen(screenId::PlayLoader);
     }
 
-    /// The script, by the ticks of the battle: a shot every third of a second, and now and then a squad picked and a
-    /// unit switched on or off.
+    /// The script, by the ticks of the battle: a shot every third of a second, now and then a squad picked and a unit
+    /// switched on or off, and every ten seconds the news of a goblin or a tip opened, whose card holds the battle.
     void act(int tick)
     {
         waitInTheGap(3 + tick % (latestTapMs - 2));
-        if (tick % 60 == 30) {
+        if (tick % cardEvery == cardTick) {
+            (void)game->press(tick / cardEvery % 2 == 0 ? "beastiaryPopupIndicator.activate"
+                                                        : "tipPopupIndicator.activate");
+        } else if (tick % 60 == 30) {
             (void)game->press("HUDSquad.button", tick / 60 % 4);
         } else if (tick % 60 == 45) {
             (void)game->press("HUDUnit.button", tick / 240 % 3);
