@@ -16,6 +16,9 @@ namespace {
 /// Answers whether every level was won and nothing was found missing.
 /// Room for a loudspeaker's converter, which rises between the samples.
 constexpr double highestTruePeak = -1;
+/// A game played on a computer sits at about -23 LUFS, and no battle may stray far from it.
+constexpr double battleLoudness = -23;
+constexpr double battleLoudnessTolerance = 2;
 
 /// What the loudspeakers got over the whole campaign, and in its loudest minute.
 std::string describeLoudness(const meter::Loudness& heard)
@@ -36,6 +39,7 @@ bool play(autoplay::Campaign::Options options, bool touch, bool trace, bool list
                          trace ? &std::cout : nullptr);
     std::optional<drive::Recorder> recorder;
     double battleStartSeconds = 0;
+    int battlesOffTheirLoudness = 0;
     if (listen) {
         recorder.emplace(driver.host());
         plDispatcher::observe([&](const plShoutEvent& event) {
@@ -45,9 +49,12 @@ bool play(autoplay::Campaign::Options options, bool touch, bool trace, bool list
         options.aside = [&] {
             const meter::Loudness& heard = recorder->meter();
             const double end = heard.seconds();
-            return fmt::format("  heard {:5.1f} LUFS, true peak {:5.1f} dBTP",
-                               heard.integratedBetween(battleStartSeconds, end),
-                               heard.truePeakBetween(battleStartSeconds, end));
+            const double lufs = heard.integratedBetween(battleStartSeconds, end);
+            const bool offItsLoudness = std::abs(lufs - battleLoudness) > battleLoudnessTolerance;
+            battlesOffTheirLoudness += offItsLoudness ? 1 : 0;
+            return fmt::format("  heard {:5.1f} LUFS, true peak {:5.1f} dBTP{}", lufs,
+                               heard.truePeakBetween(battleStartSeconds, end),
+                               offItsLoudness ? "  off a game's loudness" : "");
         };
     }
     autoplay::Campaign campaign(driver, options, std::cout);
@@ -73,7 +80,10 @@ bool play(autoplay::Campaign::Options options, bool touch, bool trace, bool list
     if (recorder) {
         const meter::Loudness& heard = recorder->meter();
         fmt::print("{}\n", describeLoudness(heard));
-        heardWell = heard.truePeak() <= highestTruePeak && heard.clippedSamples() == 0;
+        if (battlesOffTheirLoudness > 0)
+            fmt::print("{} battles not within {} LU of {} LUFS\n", battlesOffTheirLoudness, battleLoudnessTolerance,
+                       battleLoudness);
+        heardWell = heard.truePeak() <= highestTruePeak && heard.clippedSamples() == 0 && battlesOffTheirLoudness == 0;
     }
     return finished && faults.empty() && heardWell;
 }
@@ -110,8 +120,8 @@ try {
     app.add_flag("--trace", trace, "Print each shouted message, sound and log line with its time");
     bool listen = false;
     app.add_flag("--listen", listen,
-                 "Mix the sound as the loudspeakers would get it, tell how loud each battle was, and fail if it ever "
-                 "rose above -1 dB true peak");
+                 "Mix the sound as the loudspeakers would get it, tell how loud each battle was, and fail if one "
+                 "was not within 2 LU of -23 LUFS or the sound ever rose above -1 dB true peak");
     CLI11_PARSE(app, argc, argv);
     options.favour = autoplay::tasteNamed(favour);
     options.newcomer = shop == "newcomer";
