@@ -1,16 +1,16 @@
 #include "assets/BuiltIn.h"
+#include "platform/Process.h"
 #include "platform/WindowHost.h"
 #include "tz_android.h"
 
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 
 namespace {
 
 int fail(std::string_view reason)
 {
-    std::cerr << "tessarind: " << reason << '\n';
+    platform::printError(reason);
     return EXIT_FAILURE;
 }
 
@@ -34,6 +34,7 @@ int play()
 
 int main()
 {
+    platform::prepareProcess();
     try {
         return play();
     } catch (const std::exception& error) {

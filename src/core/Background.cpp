@@ -20,6 +20,9 @@ constexpr double rowWidth = tileWidth * tilesInRow;
 constexpr double idleSpeed = 50;
 /// How far a tile's edge rows are drawn on, enough for any window.
 constexpr double edgeReach = Scene::SCENE_HEIGHT * 4;
+/// Frames of a row's atlas that carry it on above and below, for windows taller than the design space.
+constexpr plName skyPart = "above";
+constexpr plName earthPart = "below";
 
 plXml describe(std::string_view id)
 {
@@ -95,35 +98,54 @@ void Background::buildRow(const plXml& row, std::size_t rowIndex)
         auto& tile = scene().createGpuSpriteNode(nodeId).usingTextureFromLibraryAtlas(atlas, element.text());
         tile.smooth().at(-tileWidth * static_cast<double>(i), 0).attach(*drawnOn);
         tiles_.push_back({&tile, row.number("speed")});
-        extendAboveAndBelow(tiles_.back(), *drawnOn, atlas, element.text());
+        extendAboveAndBelow(tiles_.back(), *drawnOn, atlasOf(currentID_, elements.front()), atlas, element.text());
     }
 }
 
-void Background::extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view atlas,
-                                     std::string_view frameName)
+void Background::extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view rowAtlas,
+                                     std::string_view atlas, std::string_view frameName)
 {
-    const platform::TextureFrame frame = tile.node->image().frame();
+    // A row's own sky and earth, where its first atlas has them, stand on the top and bottom edges of each of its
+    // tiles; what lies beyond them, or beyond a tile that has none, is that edge's outermost pixels drawn on.
+    for (const bool above : {true, false}) {
+        const plName part = above ? skyPart : earthPart;
+        lmGpuSpriteNode* outermost = tile.node;
+        std::string_view outermostAtlas = atlas;
+        std::string_view outermostFrame = frameName;
+        if (lmGpuTextureLibrary::hasFrame(rowAtlas, part.text())) {
+            outermost = &scene().createGpuSpriteNode().usingTextureFromLibraryAtlas(rowAtlas, part.text());
+            outermost->smooth().at(tile.node->x(), above ? -outermost->height() : tile.node->height()).attach(drawnOn);
+            tile.edges.push_back(outermost);
+            outermostAtlas = rowAtlas;
+            outermostFrame = part.text();
+        }
+        if (lmGpuSpriteNode* edge = drawOn(scene(), *outermost, outermostAtlas, outermostFrame, drawnOn, above))
+            tile.edges.push_back(edge);
+    }
+}
+
+lmGpuSpriteNode* Background::drawOn(plSceneT& scene, const lmGpuSpriteNode& picture, std::string_view atlas,
+                                    std::string_view frameName, lmSceneNode& parent, bool above, plName id)
+{
+    const platform::TextureFrame frame = picture.image().frame();
     const std::shared_ptr<platform::Texture> texture = frame.texture();
     const platform::Rect& covered = frame.coverage();
     constexpr double exact = 1e-6;
     if (!texture || covered.x > exact || covered.width < 1 - exact)
-        return;
+        return nullptr;
+    if (above ? covered.y > exact : covered.y + covered.height < 1 - exact)
+        return nullptr;
     // A sliver through the middle of the row's pixels, inside its ends, so that smoothing takes nothing from the
-    // pixels around it.
+    // pixels around it. It is stretched to the picture's whole width, so that neighbouring tiles meet without a gap.
     constexpr double sliver = 0.01;
     const platform::Rect& region = frame.region();
-    const auto extend = [&](double pixelRow, double y) {
-        const platform::Rect row{region.x + 0.5, pixelRow + 0.5 - sliver / 2, region.width - 1, sliver};
-        lmGpuSpriteNode& edge = scene().createGpuSpriteNode().usingTextureFromLibraryAtlas(atlas, frameName);
-        edge.image().setFrame(platform::TextureFrame(texture, row, {}, row.width, row.height));
-        edge.smooth().setHeight(edgeReach);
-        edge.at(tile.node->x(), y).attach(drawnOn);
-        tile.edges.push_back(&edge);
-    };
-    if (covered.y < exact)
-        extend(region.y, -edgeReach);
-    if (covered.y + covered.height > 1 - exact)
-        extend(region.y + region.height - 1, tile.node->height());
+    const double pixelRow = above ? region.y : region.y + region.height - 1;
+    const platform::Rect row{region.x + 0.5, pixelRow + 0.5 - sliver / 2, region.width - 1, sliver};
+    lmGpuSpriteNode& edge = scene.createGpuSpriteNode(id).usingTextureFromLibraryAtlas(atlas, frameName);
+    edge.image().setFrame(platform::TextureFrame(texture, row, {}, row.width, row.height));
+    edge.smooth().setWidth(picture.width()).setHeight(edgeReach);
+    edge.at(picture.x(), above ? picture.y() - edgeReach : picture.y() + picture.height()).attach(parent);
+    return &edge;
 }
 
 void Background::Tile::setX(double x) const

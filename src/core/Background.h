@@ -12,11 +12,17 @@
 class Background : public plElement {
     PL_DECLARE_CLASS(Background, plElement);
 
+public:
+    /// Draws the outermost row of pixels along the top or the bottom of `picture`, a frame of `atlas` that fills that
+    /// edge, on beyond it across its whole width, as far as any window reaches. Null where the frame does not fill it.
+    static lmGpuSpriteNode* drawOn(plSceneT& scene, const lmGpuSpriteNode& picture, std::string_view atlas,
+                                   std::string_view frameName, lmSceneNode& parent, bool above, plName id = {});
+
 private:
     struct Tile {
         lmGpuSpriteNode* node;
         double shareOfSpeed;
-        /// The tile's top and bottom rows drawn on above and below it, for windows taller than the design space.
+        /// What carries the tile on above and below it, for windows taller than the design space.
         std::vector<lmGpuSpriteNode*> edges;
 
         void setX(double x) const;
@@ -37,7 +43,8 @@ private:
     void load(std::string_view id);
     void buildRow(const plXml& row, std::size_t rowIndex);
     void cleanUp();
-    void extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view atlas, std::string_view frameName);
+    void extendAboveAndBelow(Tile& tile, lmGpuLayerNode& drawnOn, std::string_view rowAtlas, std::string_view atlas,
+                             std::string_view frameName);
     /// A tile that has gone this far right moves to the left end of its row.
     static double wrapLine();
 

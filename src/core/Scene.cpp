@@ -10,7 +10,8 @@ PL_DEFINE_CLASS(Scene);
 
 namespace {
 
-enum class Fit { width, height };
+/// The map room's layers fit the width as the battlefield does, and lie against the right edge while it is up.
+enum class Fit { width, height, table };
 
 struct Layer {
     plName name;
@@ -20,20 +21,20 @@ struct Layer {
 };
 
 constexpr Layer inputLayers[] = {
-    {layer::hs_input_pop, 1004.5, Fit::width}, {layer::input_pop, 1004, Fit::height},
+    {layer::hs_input_pop, 1004.5, Fit::table}, {layer::input_pop, 1004, Fit::height},
     {layer::input_nav, 1003, Fit::height},     {layer::input_top, 1002, Fit::height},
-    {layer::input, 1001, Fit::height},         {layer::hs_input, 1000, Fit::width},
+    {layer::input, 1001, Fit::height},         {layer::hs_input, 1000, Fit::table},
 };
 
 constexpr Layer inertClassicLayers[] = {
     {layer::gui_pop, 502, Fit::height}, {layer::gui, 501, Fit::height},          {layer::gui_back, 500, Fit::height},
-    {layer::hs_gui, 501.5, Fit::width}, {layer::hs_gui_back, 500.5, Fit::width}, {layer::debug, 100, Fit::width},
+    {layer::hs_gui, 501.5, Fit::table}, {layer::hs_gui_back, 500.5, Fit::table}, {layer::debug, 100, Fit::width},
 };
 
 constexpr Layer gpuLayers[] = {
     {layer::loading, 300, Fit::height},
     {layer::splash, 299, Fit::height},
-    {layer::hs_gui_popup, 215.5, Fit::width},
+    {layer::hs_gui_popup, 215.5, Fit::table},
     {layer::gui_popup, 215, Fit::height},
     {layer::gui_drag, 210, Fit::height},
     {layer::warRoom_infoLock, 209, Fit::height},
@@ -46,10 +47,10 @@ constexpr Layer gpuLayers[] = {
     {layer::gui, 203, Fit::height},
     {layer::gui_back, 202, Fit::height},
     {layer::gui_farback, 201, Fit::height},
-    {layer::hs_gui_front, 203.5, Fit::width},
-    {layer::hs_gui, 202.5, Fit::width},
-    {layer::hs_gui_back, 201.5, Fit::width},
-    {layer::hs_gui_farback, 200.5, Fit::width},
+    {layer::hs_gui_front, 203.5, Fit::table},
+    {layer::hs_gui, 202.5, Fit::table},
+    {layer::hs_gui_back, 201.5, Fit::table},
+    {layer::hs_gui_farback, 200.5, Fit::table},
     {layer::background_fg, 110, Fit::width},
     {layer::healthBars, 108, Fit::width},
     {layer::collectables, 107, Fit::width},
@@ -70,11 +71,15 @@ constexpr double texturePixelsPerUnit = 0.5;
 constexpr double shareOfSlackAbove = 0.86;
 
 /// The shapes of window that the battlefield and the map room are drawn for, as width over height. A wider window
-/// shows them as at 16:9, from its left edge, and the landscape carries on to the right; the interface on the
+/// shows them as at 16:9: the battlefield from its left edge, with the landscape carrying on to the right, and the map
+/// room's table against its right edge; the interface on the
 /// height-fit layers reaches across the whole width as it does on any wide screen. A narrower window shows every
 /// screen as at 4:3, in its middle, with the landscape carried on above and below.
 constexpr double widest = 16.0 / 9;
 constexpr double narrowest = 4.0 / 3;
+
+/// The map room's table lies beside the navigation bar, as on a 16:9 window, with the landscape to its left.
+plAppLocal<bool> tableAtRight;
 
 /// Where the layers of each fit are laid out, in window pixels. A minimised window may have no size at all.
 platform::Rect frameOf(Fit fit)
@@ -85,8 +90,10 @@ platform::Rect frameOf(Fit fit)
         const double inner = width / narrowest;
         return {0, std::round((height - inner) / 2), width, inner};
     }
-    if (fit == Fit::width && width > height * widest)
-        return {0, 0, height * widest, height};
+    if (fit != Fit::height && width > height * widest) {
+        const double room = width - height * widest;
+        return {fit == Fit::table && *tableAtRight ? room : 0, 0, height * widest, height};
+    }
     return {0, 0, width, height};
 }
 
@@ -94,13 +101,13 @@ platform::Rect frameOf(Fit fit)
 double scaleOf(Fit fit)
 {
     const platform::Rect framed = frameOf(fit);
-    return fit == Fit::width ? framed.width / Scene::SCENE_WIDTH : framed.height / Scene::SCENE_HEIGHT;
+    return fit == Fit::height ? framed.height / Scene::SCENE_HEIGHT : framed.width / Scene::SCENE_WIDTH;
 }
 
 platform::Point originOf(Fit fit)
 {
     const platform::Rect framed = frameOf(fit);
-    const double slack = fit == Fit::width ? framed.height - Scene::SCENE_HEIGHT * scaleOf(fit) : 0;
+    const double slack = fit != Fit::height ? framed.height - Scene::SCENE_HEIGHT * scaleOf(fit) : 0;
     return {framed.x, framed.y + slack * shareOfSlackAbove};
 }
 
@@ -137,6 +144,11 @@ double Scene::widthFitShape()
 double Scene::toHeightFitX(double widthFitX)
 {
     return (originOf(Fit::width).x + widthFitX * scaleOf(Fit::width) - originOf(Fit::height).x) / scaleOf(Fit::height);
+}
+
+double Scene::toWidthFitX(double heightFitX)
+{
+    return (originOf(Fit::height).x + heightFitX * scaleOf(Fit::height) - originOf(Fit::width).x) / scaleOf(Fit::width);
 }
 
 platform::Rect Scene::windowArea(plName layerName)
@@ -195,14 +207,26 @@ void Scene::onCreate()
     onSceneResize();
 }
 
+void Scene::setTableAtRight(bool atRight)
+{
+    *tableAtRight = atRight;
+    refit();
+}
+
 void Scene::onSceneResize()
 {
     globals().set(key::INPUT_SCALE, 1 / scaleOf(Fit::width));
     globals().set(key::INPUT_DRAG_SCALE, 1 / scaleOf(Fit::height));
+    refit();
+}
 
+void Scene::refit()
+{
     for (const std::span classicLayers : {std::span(inputLayers), std::span(inertClassicLayers)})
         for (const Layer& each : classicLayers)
-            adjustLayer(*scene().layer(each.name), each.fit);
+            if (lmSceneNode* const node = plSceneT::layer(each.name))
+                adjustLayer(*node, each.fit);
     for (const Layer& each : gpuLayers)
-        adjustLayer(*scene().gpuLayer(each.name), each.fit);
+        if (lmGpuLayerNode* const node = plSceneT::gpuLayer(each.name))
+            adjustLayer(*node, each.fit);
 }

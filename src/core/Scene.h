@@ -78,6 +78,8 @@ public:
     static double widthFitShape();
     /// Where an x of the battlefield or the map room lies on the interface above it.
     static double toHeightFitX(double widthFitX);
+    /// Where an x of the interface lies on the battlefield under it.
+    static double toWidthFitX(double heightFitX);
 
     /// The whole window in the design units of a layer, which may reach beyond the design space where the window is
     /// wider or narrower than the screens are laid out for. Backdrops cover it.
@@ -86,6 +88,11 @@ public:
     static platform::Rect covering(plName layerName, platform::Rect atLeast);
     /// A point of the window, in pixels, in the design units of a layer.
     static platform::Point toDesign(plName layerName, platform::Point stagePoint);
+
+    /// On a window wider than 16:9 the map room's table lies against the right edge, beside the navigation bar, as it
+    /// does on a 16:9 window; otherwise the layers whose names begin with "hs_" lie against the left edge, over the
+    /// battlefield.
+    static void setTableAtRight(bool atRight);
 
     /// Switches the controls of the screen, its navigation bar and the battlefield on or off. Those of cards stay on.
     static void setScreenInput(bool on);
@@ -96,4 +103,5 @@ public:
 private:
     void onCreate() override;
     PL_METHOD(void, onSceneResize)();
+    static void refit();
 };

@@ -23,7 +23,9 @@ constexpr double stripPictureY = 10;
 
 // From the top-left corner of the forward button.
 constexpr Widget::Point checkMarkCorner{86, 186};
-constexpr Widget::Size neverSize{322, 40};
+/// Takes in the box and its words, from just under the "Battle anyway" plate to the bottom edge: 40 px high on a
+/// window 1080 px high.
+constexpr Widget::Rect neverArea{80, 173, 328, 57};
 
 constexpr Widget::Point slideDistance{800, 200};
 /// Each piece comes out from under the one before, and takes longer.
@@ -193,8 +195,10 @@ void Navigation::openConfirmation()
 
     const Size size{nextLooks_->width(), nextLooks_->height()};
     yes_ = button("yes", size).at(-size.width, -size.height).attach(bar_);
-    never_ = button("never", picture("HUDTop", "Battle_Button_Empty_check").setVisible(false), neverSize);
+    never_ = button("never", picture("HUDTop", "Battle_Button_Empty_check").setVisible(false),
+                    {neverArea.width, neverArea.height});
     never_.at(checkMarkCorner.x - size.width, checkMarkCorner.y - size.height).attach(bar_);
+    never_.input->at(neverArea.x - size.width, neverArea.y - size.height);
 }
 
 void Navigation::closeConfirmation()

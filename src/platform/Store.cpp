@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "platform/Process.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -47,8 +48,7 @@ constexpr std::string_view temporarySuffix = ".tmp";
 /// The trouble is told where a player who runs the game from a terminal sees it, and to the game.
 void report(StoreTrouble trouble, const std::string& line)
 {
-    fmt::print(stderr, "tessarind: {}\n", line);
-    std::fflush(stderr);
+    printError(line);
     warnOfStore(trouble, line);
 }
 

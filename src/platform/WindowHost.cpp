@@ -6,11 +6,18 @@
 #include "platform/sdl/Speaker.h"
 #include "platform/sdl/Window.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -27,14 +34,45 @@ std::function<double()> startRealClock()
     return [start = Clock::now()] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
 }
 
-/// Empty if the user has no folder that can be written.
-std::string saveFolderFor(const WindowOptions& options)
+/// Where the user's programs keep their files. A value that is not an absolute path counts as unset, so that the saves
+/// never depend on the folder the game was started from, nor land at the root of the file system.
+std::string userDataFolder()
 {
-    const std::unique_ptr<char, decltype(&SDL_free)> path(
-        SDL_GetPrefPath(options.organisation.c_str(), options.application.c_str()), SDL_free);
-    if (!path)
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "nothing will be saved: %s", SDL_GetError());
-    return path ? path.get() : "";
+    const auto absolute = [](const char* path) { return path && path[0] == '/'; };
+    if (const char* data = std::getenv("XDG_DATA_HOME"); absolute(data))
+        return data;
+    if (const char* home = std::getenv("HOME"); absolute(home))
+        return std::string(home) + "/.local/share";
+    return "";
+}
+
+/// Makes each missing folder of the path, for the user alone.
+std::error_code makeFolders(const std::filesystem::path& path)
+{
+    std::filesystem::path made;
+    for (const auto& part : path) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return {errno, std::generic_category()};
+    }
+    std::error_code error;
+    return std::filesystem::is_directory(path, error) || error ? error : make_error_code(std::errc::not_a_directory);
+}
+
+/// The folder of the saves, held against other copies of the game; empty if the user has none that can be written.
+FolderLock lockedSaveFolder(const WindowOptions& options)
+{
+    const std::string data = userDataFolder();
+    if (data.empty()) {
+        printError("nothing will be saved: neither XDG_DATA_HOME nor HOME names a folder");
+        return {};
+    }
+    const std::string folder = data + "/" + options.organisation + "/" + options.application;
+    if (const auto error = makeFolders(folder)) {
+        printError(fmt::format("nothing will be saved: {}: {}", folder, error.message()));
+        return {};
+    }
+    return FolderLock(folder);
 }
 
 void wakeMainThread()
@@ -45,18 +83,20 @@ void wakeMainThread()
 
 } // namespace
 
-WindowHost::WindowHost(const WindowOptions& options)
-    : WindowHost(options, std::make_unique<Window>(options.title, options.width, options.height))
+WindowHost::WindowHost(const WindowOptions& options) : WindowHost(options, lockedSaveFolder(options)) {}
+
+WindowHost::WindowHost(const WindowOptions& options, FolderLock saves)
+    : WindowHost(std::move(saves), std::make_unique<Window>(options.title, options.width, options.height))
 {
 }
 
-WindowHost::WindowHost(const WindowOptions& options, std::unique_ptr<Window> window)
+WindowHost::WindowHost(FolderLock saves, std::unique_ptr<Window> window)
     : Host({.clock = startRealClock(),
             .width = window->pixelSize().x,
             .height = window->pixelSize().y,
             .device = window->deviceFacts(),
-            .saveFolder = saveFolderFor(options)}),
-      window_(std::move(window)), speaker_(std::make_unique<Speaker>()),
+            .saveFolder = saves.folder()}),
+      saves_(std::move(saves)), window_(std::move(window)), speaker_(std::make_unique<Speaker>()),
       workers_(std::make_unique<Workers>(wakeMainThread))
 {
     seedRandom(std::random_device()());

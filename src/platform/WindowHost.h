@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Host.h"
+#include "platform/Process.h"
 
 namespace platform {
 
@@ -19,7 +20,8 @@ struct WindowOptions {
 /// Runs the game in a resizable window on the real clock, with sound if there is a device for it.
 class WindowHost final : public Host {
 public:
-    /// Throws `std::runtime_error` when no window can be opened.
+    /// Throws `FolderInUse`, before it opens a window or reads a save, when another copy of the game plays with the
+    /// same saves, and `std::runtime_error` when no window can be opened.
     explicit WindowHost(const WindowOptions& options);
     ~WindowHost() override;
 
@@ -38,11 +40,13 @@ public:
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
 
 private:
-    WindowHost(const WindowOptions& options, std::unique_ptr<Window> window);
+    WindowHost(const WindowOptions& options, FolderLock saves);
+    WindowHost(FolderLock saves, std::unique_ptr<Window> window);
 
     void runDueEvents();
     void awaitDevices(double shortestSleepMs);
 
+    FolderLock saves_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Speaker> speaker_;
     std::unique_ptr<Workers> workers_;

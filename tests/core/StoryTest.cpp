@@ -18,7 +18,7 @@ protected:
         pl::shout(msg::ShowContinue);
     }
 
-    /// What the story draws, in window pixels: the pages in full colour, and the rest.
+    /// What the story draws, in window pixels: its pictures other than the plain ground, and all.
     struct Drawn {
         std::vector<platform::Rect> pages;
         std::vector<platform::Rect> all;
@@ -26,6 +26,7 @@ protected:
 
     Drawn drawn() const
     {
+        const platform::TextureFrame& ground = *lmGpuTextureLibrary::getTextureAtlas("loadload")->find("loadscreen");
         Drawn found;
         for (plObject* node : story->scene().createdObjects()) {
             const auto* sprite = node->as<lmGpuSpriteNode>();
@@ -36,13 +37,15 @@ protected:
             const platform::Point to = sprite->parent()->localToGlobal({box.x + box.width, box.y + box.height});
             const platform::Rect global{from.x, from.y, to.x - from.x, to.y - from.y};
             found.all.push_back(global);
-            if (sprite->image().color == 0xFFFFFF && std::abs(global.width - global.height * 4 / 3) < 1)
+            const platform::TextureFrame& frame = sprite->image().frame();
+            if (frame.texture() != ground.texture() || frame.region() != ground.region())
                 found.pages.push_back(global);
         }
         return found;
     }
 
-    /// The page in the middle of the window, nothing of any other page in it, and no part of the window bare.
+    /// The page in the middle of the window, alone on a plain ground: nothing of any other page, nor a copy of it, and
+    /// no part of the window bare.
     void expectOnePageShown(int width, int height) const
     {
         const Drawn shown = drawn();
@@ -77,7 +80,14 @@ protected:
 
 TEST_F(Story, PagesKeepClearOfEachOtherInAWindowOfAnyShape)
 {
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}, {1536, 768}, {3440, 1440}, {768, 1024}}) {
+    for (const auto& [width, height] : {std::pair{1024, 768},
+                                        {1920, 1080},
+                                        {1536, 768},
+                                        {3440, 1440},
+                                        {3840, 1080},
+                                        {768, 1024},
+                                        {1200, 1200},
+                                        {1440, 3200}}) {
         host.resize(width, height);
         expectOnePageShown(width, height);
     }

@@ -27,16 +27,22 @@ struct Shape {
 };
 
 /// Every window shape that the game is laid out for, one row each.
-constexpr Shape shapes[] = {{1024, 768},
+constexpr Shape shapes[] = {{800, 600},
+                            {1024, 768},
+                            {2732, 2048},
                             {1280, 800},
+                            {1600, 1000},
                             {1366, 768},
                             {1920, 1080},
                             // Wider than 16:9, and narrower than 4:3.
                             {2400, 1080},
                             {2560, 1080},
                             {3440, 1440},
+                            {3840, 1080},
+                            {1280, 1024},
+                            {1200, 1200},
                             {1080, 1920},
-                            {1200, 1200}};
+                            {1440, 3200}};
 
 enum Edge { left = 1, top = 2, right = 4, bottom = 8 };
 
@@ -60,11 +66,10 @@ constexpr Bleed bleeds[] = {
     {"", "loadload", "TZ_Loading", left | right,
      "the curtain's night is as wide as the widest window and melts into the plain ground at its sides"},
     {"StoryScreen", "", "", right, "the story's next pages wait beyond the right edge until they are turned to"},
-    {"StoryScreen", "", "", everyEdge,
-     "a page's dimmed copy, enlarged to fill a window wider than 16:9 or narrower than 4:3, loses its edges",
-     "surround_"},
     {"ProfileSelect", "profile01", "background_profileselect", top | bottom,
      "a backdrop fitted to the width loses its top and bottom on windows wider than 4:3"},
+    {"ProfileSelect", "", "", everyEdge,
+     "the title picture's road, sky and earth carry on as far as any window reaches", "titleSurround_"},
     {"LevelDescription", "", "", right, "the level's drawer waits beyond the right edge with only its tab showing"},
     {"LevelResults", "", "", right, "the level's best results ride in its drawer"},
     {"HUDInteractionArea", "", "", top,

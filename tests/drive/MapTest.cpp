@@ -266,4 +266,29 @@ TEST_P(Map, TheTableKeepsInViewWhenTheWindowChangesShape)
     }
 }
 
+TEST_P(Map, OnAWindowWiderThan16By9TheTableStaysBesideTheBarAndAPostFinishesItsOtherEnd)
+{
+    enter();
+    // How far the page arrow stands from the right edge, in window heights, and whether the post shows.
+    const auto measure = [&](int width, int height) {
+        game->resize(width, height);
+        game->wait(100);
+        const std::vector<drive::Control> shown = game->controls();
+        const auto arrow = std::ranges::find(shown, "rightTouch", &drive::Control::name);
+        EXPECT_NE(arrow, shown.end());
+        const double gap = arrow == shown.end() ? 0 : (width - arrow->area.right()) / height;
+        return std::pair{gap, pictures("leather", "pannel_leather_end").size()};
+    };
+    const auto [at16By9, postAt16By9] = measure(1920, 1080);
+    EXPECT_EQ(postAt16By9, 0U);
+    for (const auto& [width, height] : {std::pair{2400, 1080}, {3440, 1440}, {3840, 1080}}) {
+        const auto [gap, posts] = measure(width, height);
+        EXPECT_NEAR(gap, at16By9, 0.002) << width << "x" << height;
+        EXPECT_EQ(posts, 1U) << width << "x" << height;
+    }
+
+    goTo(screenId::WarRoom);
+    EXPECT_EQ(Scene::windowArea(layer::hs_input).x, 0) << "the battlefield's layers lie against the left edge again";
+}
+
 } // namespace

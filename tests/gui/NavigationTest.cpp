@@ -24,9 +24,9 @@ private:
 
 class Bar : public GameInputTest {
 protected:
-    void showBar(Navigation& (Navigation::*builder)())
+    void showBar(Navigation& (Navigation::*builder)(), platform::HeadlessOptions options = device())
     {
-        bootWithProfile(device());
+        bootWithProfile(options);
         flow().currentScreen()->hide();
         lmGpuTextureLibrary::loadTextureGroup("play");
         lmGpuTextureLibrary::loadTextureGroup("warroom");
@@ -92,6 +92,30 @@ TEST_P(Bar, TheWarRoomAsksBeforeABattleWithAnEmptySocket)
     owner->emptySocket = false;
     press("next");
     EXPECT_THAT(owner->take(), ElementsAre("next"));
+}
+
+TEST_P(Bar, DontAskAgainTakesItsBoxAndItsWordsAtTheHeightOfAFingertip)
+{
+    showBar(&Navigation::outpost, {.width = 1920, .height = 1080, .touch = GetParam()});
+    press("next");
+    const std::vector<drive::Control> shown = game->controls();
+    const auto never = std::ranges::find(shown, "never", &drive::Control::name);
+    ASSERT_NE(never, shown.end());
+    EXPECT_GE(never->area.height, 40);
+
+    // Points of the warning, from its top-left corner, in the bar's units: 1920 x 1080 shows 0.703125 px of each.
+    const double scale = 1080.0 / 1536;
+    const platform::Point corner{1920 - 420 * scale, 1080 - 230 * scale};
+    const auto tapAt = [&](double x, double y) { game->tap({corner.x + x * scale, corner.y + y * scale}); };
+    Profile& profile = *Profile::current();
+    for (const auto& [x, y] : {std::pair{106.0, 206.0}, {100, 180}, {330, 212}, {240, 226}}) {
+        const bool before = profile.shouldSkipWarroomBattleWarning();
+        tapAt(x, y);
+        EXPECT_NE(profile.shouldSkipWarroomBattleWarning(), before) << "a tap at " << x << ", " << y;
+    }
+    EXPECT_THAT(owner->take(), IsEmpty());
+    tapAt(204, 150);
+    EXPECT_THAT(owner->take(), ElementsAre("next")) << "the plate above it still leads to battle";
 }
 
 TEST_P(Bar, HelpPausesUntilTheNextTapButNotTheOneThatOpenedIt)

@@ -13,7 +13,7 @@ protected:
     SlotRows()
     {
         saves.write(store("profiles"), R"({"profiles": {"1": true, "2": true, "3": false}})");
-        saves.write(store("profile1"), R"({"purse": {"gold": 5000000000},
+        saves.write(store("profile1"), R"({"purse": {"gold": 999999999},
             "progress": {"killsBadges": 1, "lootBadges": 2, "timeBadges": 4, "bonusBadges": 8}})");
         saves.write(store("profile2"), R"({"purse": {"gold": 75}})");
     }
@@ -28,11 +28,11 @@ TEST_P(SlotRows, ASlotIsErasedOnlyOnceThatIsConfirmed)
     press("delete", 1);
     press("no", 1);
     EXPECT_FALSE(game->press("yes"));
-    EXPECT_THAT(texts(), ElementsAre("Profile A", "5,000,000,000", "15", "Profile B", "75", "0", "new profile"));
+    EXPECT_THAT(texts(), ElementsAre("Profile A", "999,999,999", "15", "Profile B", "75", "0", "new profile"));
 
     press("delete", 1);
     press("yes", 1);
-    const auto onlyTheFirst = ElementsAre("Profile A", "5,000,000,000", "15", "new profile", "new profile");
+    const auto onlyTheFirst = ElementsAre("Profile A", "999,999,999", "15", "new profile", "new profile");
     EXPECT_THAT(texts(), onlyTheFirst);
     EXPECT_FALSE(game->press("delete", 1));
 
@@ -90,6 +90,23 @@ TEST_P(SlotRows, SavesThatCannotBeKeptAreToldOnceOnTheScreenAndATapPutsTheNotice
         awaitScreen("ProfileSelect");
     }
     EXPECT_THAT(texts(), Not(notice)) << "once is enough";
+}
+
+TEST_P(SlotRows, ANoticeThatTheCurtainCoversTakesNoTapsAndComesBackWhenItRises)
+{
+    const FullDisk full;
+    boot(device());
+    ASSERT_THAT(controls(), Contains("saveNotice"));
+    press("profile2");
+    ASSERT_TRUE(game->until("ShowContinue"));
+    game->wait(1000);
+    EXPECT_THAT(texts(), Not(Contains("Your progress cannot be kept")));
+    EXPECT_THAT(controls(), ElementsAre("continueHit"));
+
+    awaitScreen("Play");
+    EXPECT_THAT(texts(), Contains("Your progress cannot be kept"));
+    press("saveNotice");
+    EXPECT_THAT(controls(), Not(Contains("saveNotice")));
 }
 
 TEST_P(SlotRows, ASaveThatWasPutAsideIsToldOnTheFirstScreen)

@@ -104,6 +104,25 @@ TEST_F(Textures, AReportWaitsForEveryLoadAndThenATenthOfASecond)
     EXPECT_THAT(requester.take(), ElementsAre("complete first", "complete second"));
 }
 
+TEST_F(Textures, TheReportComesATenthOfASecondAfterTheLastLoadAlsoWhenThatEndsBetweenTicks)
+{
+    for (const double sinceTickMs : {0.0, 1.0, 20.0, 33.0}) {
+        addAtlas("late");
+        tick();
+        Library::loadTexture("late");
+        Library::reportOnComplete("late");
+        // The file arrives so long after the tick.
+        host.stall(sinceTickMs);
+        host.advanceUntil([&] { return !requester.events.empty(); }, 0);
+        ASSERT_THAT(requester.take(), ElementsAre("confirmed late")) << sinceTickMs;
+        const double loadedMs = platform::now();
+        host.advanceUntil([&] { return !requester.events.empty(); }, 1000);
+        EXPECT_THAT(requester.take(), ElementsAre("complete late"));
+        EXPECT_GE(platform::now() - loadedMs, 100 - plTime::toleranceMs) << sinceTickMs;
+        Library::unloadTexture("late");
+    }
+}
+
 TEST_F(Textures, APendingReportRefusesLoadsAndOtherReports)
 {
     addAtlas("a");

@@ -103,8 +103,10 @@ TEST_F(Channels, AreHeardFromTheirStartPositionAndRepeatFromTheBeginning)
     EXPECT_NEAR(peakOver(400), 0, 0.01);
     EXPECT_NEAR(peakOver(100), 0.2, 0.02);
 
+    // It fades out over the next block, and the limiter's look-ahead holds back the last millisecond and a half.
     channel.reset();
     peakOver(10);
+    EXPECT_LT(peakOver(2), 0.05);
     EXPECT_EQ(peakOver(100), 0);
 }
 
@@ -129,7 +131,8 @@ TEST_F(Channels, NeverClipTogether)
     playing.reserve(channels);
     for (int i = 0; i < channels; ++i)
         playing.push_back(audio.play(tone));
-    EXPECT_THAT(peakOver(1000), AllOf(Gt(0.9), Le(1)));
+    // Held under full scale with room for what rises between the samples.
+    EXPECT_THAT(peakOver(1000), AllOf(Gt(0.7), Le(0.75)));
 }
 
 TEST_F(Channels, AMissingSoundWarnsOnceAndEndsAtOnce)

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "platform/HeadlessHost.h"
+#include "platform/Process.h"
 #include "platform/TemporaryFolder.h"
 #include "support/FullDisk.h"
 
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -109,6 +111,46 @@ TEST_F(Stores, EveryTroubleReachesStandardErrorAndIsRemembered)
     EXPECT_THAT(printed, HasSubstr("profile.json could not be written"));
     EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::setAside));
     EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::notKept));
+}
+
+TEST_F(Stores, TroubleIsToldToTheGameWhenStandardErrorCannotTakeTheLine)
+{
+    prepareProcess(); // as the game does, so that a pipe without a reader fails a write instead of ending the program
+    const TemporaryFolder elsewhere;
+    const auto closed = [] { close(STDERR_FILENO); };
+    const auto onTheFullDisk = [&] {
+        const int file = open((elsewhere / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, STDERR_FILENO);
+        close(file);
+    };
+    const auto intoAPipeWithoutReader = [] {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        close(ends[0]);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[1]);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"closed", closed},
+        {"on the full disk", onTheFullDisk},
+        {"into a pipe without reader", intoAPipeWithoutReader}};
+    for (const auto& [what, redirect] : cases) {
+        SCOPED_TRACE(what);
+        warnings.clear();
+        Store& store = host.stores().open(what);
+        store.data()["gold"] = 1;
+        const int saved = dup(STDERR_FILENO);
+        bool flushed = true;
+        {
+            const FullDisk full;
+            redirect();
+            EXPECT_NO_THROW(flushed = store.flush());
+            dup2(saved, STDERR_FILENO);
+        }
+        close(saved);
+        EXPECT_FALSE(flushed);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("could not be written")));
+    }
 }
 
 TEST_F(Stores, AFileFarLargerThanAnySaveIsSetAsideUnread)

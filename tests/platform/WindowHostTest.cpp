@@ -4,7 +4,9 @@
 #include "platform/display/Shape.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 namespace {
@@ -53,6 +55,33 @@ TEST(WindowHost, WithoutAFolderForTheSavesTellsThatNothingWillBeKept)
     const WindowHost host({.organisation = "studio", .application = "game", .width = 64, .height = 48});
     EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::notKept));
     EXPECT_FALSE(host.hadStoreTrouble(StoreTrouble::setAside));
+}
+
+TEST(WindowHost, KeepsTheSavesUnderTheHomeFolderWhenTheDataFolderNamedIsNoAbsolutePath)
+{
+    const TemporaryFolder home;
+    const TemporaryFolder startedIn;
+    const std::string homeBefore = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const auto folderBefore = std::filesystem::current_path();
+    std::filesystem::current_path(startedIn.path());
+    SDL_setenv("HOME", home.path().c_str(), 1);
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
+    for (const char* named : {"", "saves", "./"}) {
+        SCOPED_TRACE(fmt::format("XDG_DATA_HOME=\"{}\"", named));
+        SDL_setenv("XDG_DATA_HOME", named, 1);
+        {
+            WindowHost host({.organisation = "studio", .application = "game", .width = 64, .height = 48});
+            EXPECT_FALSE(host.hadStoreTrouble(StoreTrouble::notKept));
+            Store& store = host.stores().open(named);
+            store.data()["kept"] = true;
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(std::filesystem::exists(home / fmt::format(".local/share/studio/game/{}.json", named)));
+        EXPECT_TRUE(std::filesystem::is_empty(startedIn.path())) << "nothing lands in the folder it was started from";
+    }
+    std::filesystem::current_path(folderBefore);
+    SDL_setenv("HOME", homeBefore.c_str(), 1);
 }
 
 TEST(WindowHost, ShowsAFrameOnlyWhenSomethingOnItChanged)

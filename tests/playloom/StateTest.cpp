@@ -246,4 +246,28 @@ TEST_F(Delays, CountALongStallAsOneTick)
     EXPECT_DOUBLE_EQ(plTime::realDeltaT(), 600);
 }
 
+TEST_F(Delays, CountAGapOfHalfASecondAsItIsAfterAnyNumberOfTicks)
+{
+    for (const int steadyTicks : {0, 7, 15, 1000}) {
+        tick(steadyTicks);
+        host.stall(500);
+        host.advance(0);
+        EXPECT_DOUBLE_EQ(plTime::deltaT(), 500) << steadyTicks;
+    }
+}
+
+TEST_F(Delays, AskedForBetweenTwoTicksWaitNoLessThanTheirTime)
+{
+    for (const double sinceTickMs : {1.0, 20.0, 33.0}) {
+        tick();
+        host.advance(sinceTickMs);
+        const double askedMs = platform::now();
+        double dueMs = 0;
+        walker.action().delayMS(100, &Walker::note, "due");
+        host.advanceUntil([&] { return !walker.take().empty() && (dueMs = platform::now()) > 0; }, 1000);
+        EXPECT_GE(dueMs - askedMs, 100 - plTime::toleranceMs) << sinceTickMs;
+        EXPECT_LT(dueMs - askedMs, 100 + plTime::tickMs) << sinceTickMs;
+    }
+}
+
 } // namespace

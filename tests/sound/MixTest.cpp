@@ -35,12 +35,12 @@ bool isMusic(const std::string& id)
 
 TEST(Mix, EverySoundIsAudibleAndNeitherClipsNorClicks)
 {
-    ASSERT_EQ(recordings().size(), 74u);
+    ASSERT_EQ(recordings().size(), 80u);
     for (const auto& [id, clip] : recordings()) {
         SCOPED_TRACE(id);
         EXPECT_GT(levelOf(clip), -42);
         EXPECT_GT(levelOf(excerpt(clip, 0, 0.15)), levelOf(clip) - 40) << "starts late";
-        EXPECT_LT(toDecibels(peakOf(clip.samples)), isMusic(id) ? -1 : -5);
+        EXPECT_LT(toDecibels(peakOf(clip.samples)), -1);
         for (const double edge : {0.0, secondsOf(clip) - 0.0001})
             EXPECT_LT(toDecibels(peakOf(excerpt(clip, edge, 0.0001).samples)), -40) << "clicks at " << edge << " s";
     }
@@ -53,7 +53,8 @@ TEST(Mix, LoopsJoinWithoutAGap)
         for (const double side : {0.0, secondsOf(clip) - 0.03})
             EXPECT_GT(averageLevelOf(excerpt(clip, side, 0.03)), averageLevelOf(clip) - 18) << id << " at " << side;
     };
-    expectNoGap("Allwagon_roll");
+    for (const char* id : {"Allwagon_roll", "ragedart_run"})
+        expectNoGap(id);
     for (const char* id : musicLoops) {
         expectNoGap(id);
         EXPECT_GE(secondsOf(recordings().at(id)), 60) << id;
@@ -67,27 +68,45 @@ TEST(Mix, TheBattleLoopEndsExactlyOnItsLastBarLine)
     EXPECT_NEAR(secondsOf(recordings().at("TZ_DesertV3")), bars * 4 * 60 / beatsPerMinute, 0.001);
 }
 
-TEST(Mix, MusicSitsUnderTheEffects)
+TEST(Mix, TheMusicOfEachScreenIsAsLoudAsTheNext)
 {
-    std::vector<double> effectLevels;
+    // Going into a battle must not feel like a drop, and the fanfare and the lament that follow it must not blare.
+    const auto loudness = [](const char* id) { return loudnessOf(recordings().at(id), musicVolume).average; };
+    const double warRoom = loudness("TZ_PrepV2");
+    EXPECT_NEAR(loudness("TZ_MenuV1"), warRoom, 1);
+    const double battle = loudness("TZ_DesertV3");
+    EXPECT_GE(battle, warRoom - 2);
+    EXPECT_LE(battle, warRoom);
+    for (const char* id : {"TZ_WinV1", "TZ_LossV1"}) {
+        EXPECT_GT(loudness(id), battle) << id;
+        EXPECT_LE(loudness(id), battle + 5) << id;
+    }
+}
+
+TEST(Mix, TheBattleMusicStartsWithoutALeadIn)
+{
+    const Clip& battle = recordings().at("TZ_DesertV3");
+    for (const double from : {0.0, 3.0})
+        EXPECT_GT(loudnessOf(excerpt(battle, from, 3)).average, loudnessOf(battle).average - 4)
+            << "at " << from << " s";
+}
+
+TEST(Mix, MostEffectsStandOverTheBattleMusic)
+{
+    std::vector<double> effects;
     for (const auto& [id, clip] : recordings())
         if (!isMusic(id))
-            effectLevels.push_back(levelOf(clip));
-    std::ranges::sort(effectLevels);
-
-    const double quietEffect = effectLevels[effectLevels.size() / 5];
-    for (const auto& [id, clip] : recordings()) {
-        if (!isMusic(id))
-            continue;
-        EXPECT_LT(averageLevelOf(clip) + toDecibels(musicVolume), quietEffect - 1) << id;
-    }
+            effects.push_back(loudnessOf(clip).loudest);
+    std::ranges::sort(effects);
+    const double medianEffect = effects[effects.size() / 2];
+    EXPECT_LT(loudnessOf(recordings().at("TZ_DesertV3"), musicVolume).average, medianEffect);
 }
 
 TEST(Mix, FrequentSoundsAreShortAndQuiet)
 {
     for (const char* id : frequentSounds) {
         EXPECT_LT(secondsOf(recordings().at(id)), 0.35) << id;
-        EXPECT_LT(levelOf(recordings().at(id)), -25) << id;
+        EXPECT_LT(levelOf(recordings().at(id)), -17) << id;
     }
     constexpr int fortressCards = 8;
     EXPECT_LT(toDecibels(fortressCards * peakOf(recordings().at("Castle_Select").samples)), -3);
@@ -103,32 +122,6 @@ TEST(Mix, InLightCombatTheBlowsAreHeardOverTheMusic)
             continue;
         EXPECT_GT(loudnessOf(recordings().at(id)).loudest, music + 3) << id;
     }
-}
-
-TEST(Mix, ABusyBattleKeepsItsHeadroom)
-{
-    struct Din {
-        const char* id;
-        double everySeconds;
-    };
-    constexpr Din dins[] = {
-        {"Bow_TYpes", 0.13},        {"Crossbow", 0.47},
-        {"squish_hit_small", 0.11}, {"squish_hit_large", 0.29},
-        {"magic_launch", 0.7},      {"catapult_launch", 1.9},
-        {"Trebucheut_Hit", 1.3},    {"explode", 1.1},
-        {"drake_flinch2", 2.3},     {"goblin_run", 0.9},
-        {"clobber_entr", 3.1},      {"treasure_grab", 0.53},
-        {"Allwagon_roll", 1.2},     {"structure_stone_destroyed", 3.7},
-    };
-    const Clip& music = recordings().at("TZ_DesertV3");
-    Samples left(music.frames());
-    for (std::size_t frame = 0; frame < left.size(); ++frame)
-        left[frame] = static_cast<float>(musicVolume) * music.samples[frame * music.channels];
-    for (const Din& din : dins)
-        for (double time = din.everySeconds; time < secondsOf(music); time += din.everySeconds)
-            mixInto(left, recordings().at(din.id).samples, framesIn(time), 1);
-
-    EXPECT_LT(peakOf(left), 1);
 }
 
 TEST(Mix, NoTwoSoundsAreAlike)

@@ -31,7 +31,7 @@ TEST(SoundSources, ABlowMasteredSoLoudThatTheCeilingFlattensItIsRefused)
         return readRecipes("a.sfx", fmt::format("thud level={}\n  stone pitch=300 for=.1\n", level), SOUND_FONT)[0];
     };
     EXPECT_NO_THROW(thud(-30).render());
-    EXPECT_THAT(thud(-20).render, ThrowsMessage<std::runtime_error>(HasSubstr("lower the level")));
+    EXPECT_THAT(thud(-10).render, ThrowsMessage<std::runtime_error>(HasSubstr("lower the level")));
 }
 
 TEST(SoundSources, AScoreThatWouldPlayWrongIsStopped)
@@ -47,7 +47,7 @@ TEST(SoundSources, AScoreThatWouldPlayWrongIsStopped)
     };
     for (const auto& [body, mistake] : cases) {
         const std::string text =
-            fmt::format("X:1\n%%bake level=-20 drums=slap-conga,low-conga\nM:4/4\nL:1/4\n{}\n", body);
+            fmt::format("X:1\n%%bake loudness=-20 drums=slap-conga,low-conga\nM:4/4\nL:1/4\n{}\n", body);
         EXPECT_THAT(readScore("a.abc", text, SOUND_FONT).render, ThrowsMessage<std::runtime_error>(HasSubstr(mistake)))
             << body;
     }

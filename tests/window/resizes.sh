@@ -2,12 +2,8 @@
 # Starts the game in a real window as a veteran and, in the war room and then in a battle, gives the window one shape
 # after another. After each, the picture must fill the window and a click must land on what the window shows there.
 # resizes.sh BUILD_FOLDER, on an X display of its own at least 3440 x 1920.
-set -euo pipefail
-build=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-scratch=$(mktemp -d)
-game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+# shellcheck source=tests/window/real-window.sh
+source "$(dirname "$0")/real-window.sh"
 
 shapes=(1024x768 2400x1080 1080x1920 1366x768 3440x1440 1200x1200 1280x800 2560x1080 1920x1080)
 levels_won=3
@@ -35,7 +31,7 @@ place_of() { sed -n "s/^[^ ]*\.$1 ${2:-0} at \(.*\) in .*/\1/p" <<<"$3" | head -
 cd /
 XDG_DATA_HOME=$scratch/saves SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/bin/tessarind" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessarind$')
+window=$(window_of_game)
 
 click() { # X Y
     kill -0 "$game"

@@ -374,7 +374,7 @@ void Campaign::reportBattle(const Stage& stage, bool won)
                            player.killCount(), won ? player.gameWinLoot() : player.gameLoseLoot(),
                            100 * player.health / player.maxHealth, kills ? 'K' : '-', loot ? 'L' : '-',
                            time ? 'T' : '-', options_.showGear ? describeGear() : "")
-            << std::endl;
+            << (options_.aside ? options_.aside() : "") << std::endl;
 }
 
 } // namespace autoplay

@@ -28,6 +28,8 @@ public:
         /// Plays each battle of the first pass once more in a copy of the game, with each squad in turn replaced by
         /// the cheapest of its kind, and tells at the end what each squad was worth.
         bool ledger = false;
+        /// Something more to say at the end of each battle's line.
+        std::function<std::string()> aside;
     };
 
     Campaign(drive::Driver& driver, Options options, std::ostream& report);

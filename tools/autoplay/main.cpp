@@ -1,21 +1,55 @@
 #include "autoplay/Campaign.h"
+#include "drive/Recorder.h"
 #include "platform/Clock.h"
+#include "playloom/core/plDispatcher.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <set>
 
 namespace {
 
 /// Answers whether every level was won and nothing was found missing.
-bool play(const autoplay::Campaign::Options& options, bool touch, bool trace)
+/// Room for a loudspeaker's converter, which rises between the samples.
+constexpr double highestTruePeak = -1;
+
+/// What the loudspeakers got over the whole campaign, and in its loudest minute.
+std::string describeLoudness(const meter::Loudness& heard)
+{
+    constexpr double minute = 60;
+    const meter::Loudness::Stretch loudest = heard.loudestStretch(minute);
+    return fmt::format("heard {:.1f} LUFS integrated, {:.1f} LUFS in the loudest minute (from {:.0f}:{:02.0f}), true "
+                       "peak {:.1f} dBTP, sample peak {:.1f} dBFS, {} clipped samples",
+                       heard.integrated(), loudest.lufs, std::floor(loudest.startSeconds / minute),
+                       std::fmod(loudest.startSeconds, minute), heard.truePeak(), heard.samplePeak(),
+                       heard.clippedSamples());
+}
+
+bool play(autoplay::Campaign::Options options, bool touch, bool trace, bool listen)
 {
     const auto began = std::chrono::steady_clock::now();
     drive::Driver driver({.width = 1280, .height = 800, .touch = touch, .seed = options.seed},
                          trace ? &std::cout : nullptr);
+    std::optional<drive::Recorder> recorder;
+    double battleStartSeconds = 0;
+    if (listen) {
+        recorder.emplace(driver.host());
+        plDispatcher::observe([&](const plShoutEvent& event) {
+            if (event.name == "StartPlay")
+                battleStartSeconds = recorder->seconds();
+        });
+        options.aside = [&] {
+            const meter::Loudness& heard = recorder->meter();
+            const double end = heard.seconds();
+            return fmt::format("  heard {:5.1f} LUFS, true peak {:5.1f} dBTP",
+                               heard.integratedBetween(battleStartSeconds, end),
+                               heard.truePeakBetween(battleStartSeconds, end));
+        };
+    }
     autoplay::Campaign campaign(driver, options, std::cout);
 
     bool finished = false;
@@ -35,7 +69,13 @@ bool play(const autoplay::Campaign::Options& options, bool touch, bool trace)
         fmt::print("{}\n", campaign.ledger());
     fmt::print("played {:.0f} minutes in {:.1f} seconds, {:.0f} times real time\n{}\n", played / 60, took,
                played / took, campaign.summary());
-    return finished && faults.empty();
+    bool heardWell = true;
+    if (recorder) {
+        const meter::Loudness& heard = recorder->meter();
+        fmt::print("{}\n", describeLoudness(heard));
+        heardWell = heard.truePeak() <= highestTruePeak && heard.clippedSamples() == 0;
+    }
+    return finished && faults.empty() && heardWell;
 }
 
 } // namespace
@@ -68,11 +108,15 @@ try {
         ->check(
             CLI::IsMember(std::vector<std::string>(std::begin(autoplay::tasteNames), std::end(autoplay::tasteNames))));
     app.add_flag("--trace", trace, "Print each shouted message, sound and log line with its time");
+    bool listen = false;
+    app.add_flag("--listen", listen,
+                 "Mix the sound as the loudspeakers would get it, tell how loud each battle was, and fail if it ever "
+                 "rose above -1 dB true peak");
     CLI11_PARSE(app, argc, argv);
     options.favour = autoplay::tasteNamed(favour);
     options.newcomer = shop == "newcomer";
 
-    return play(options, touch, trace) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return play(options, touch, trace, listen) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

@@ -1,3 +1,4 @@
+#include "drive/Recorder.h"
 #include "drive/Script.h"
 #include "drive/Veteran.h"
 #include "platform/TemporaryFolder.h"
@@ -10,15 +11,20 @@
 namespace {
 
 /// Answers whether every step worked and nothing was found missing.
-bool play(const platform::HeadlessOptions& options, std::istream& script, bool trace)
+bool play(const platform::HeadlessOptions& options, std::istream& script, bool trace, const std::string& recording)
 {
     drive::Driver driver(options, trace ? &std::cout : nullptr);
+    std::optional<drive::Recorder> recorder;
+    if (!recording.empty())
+        recorder.emplace(driver.host(), recording);
     std::vector<std::string> problems;
     try {
         drive::runScript(driver, script, std::cout);
     } catch (const std::exception& error) {
         problems.emplace_back(error.what());
     }
+    if (recorder)
+        std::cout << "heard " << recorder->meter().summary() << '\n';
     for (const std::string& fault : drive::Driver::takeFaults())
         problems.push_back("fault: " + fault);
     for (const std::string& problem : problems)
@@ -48,6 +54,10 @@ try {
     app.add_option("--veteran", levelsWon, "Start with the saved game of a player who has won so many levels")
         ->check(CLI::Range(0, drive::Veteran::wholeCampaign));
     app.add_flag("--trace", trace, "Print each shouted message, sound and log line with its time");
+    std::string recording;
+    app.add_option("--record", recording,
+                   "Mix the sound as a loudspeaker would get it into this file of 32-bit float stereo samples at "
+                   "44.1 kHz, and tell how loud it was");
     CLI11_PARSE(app, argc, argv);
 
     std::tie(options.width, options.height) = size;
@@ -62,7 +72,7 @@ try {
     }
 
     std::ifstream file(scriptPath);
-    return play(options, scriptPath == "-" ? std::cin : file, trace) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return play(options, scriptPath == "-" ? std::cin : file, trace, recording) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

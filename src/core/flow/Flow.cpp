@@ -84,6 +84,7 @@ void Flow::showScreen(plName next)
 {
     const auto kind = transitionBetween(std::exchange(screenId_, next), next);
     gob<AppMusicPlayer>("music").playScreenMusic(next);
+    gob<SaveNotice>("saveNotice").cover();
     gob<LoadingOverlay>("loadingScreen").transitionIn(kind);
 }
 

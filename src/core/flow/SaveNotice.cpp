@@ -49,8 +49,16 @@ void SaveNotice::onLoadScreenDone()
     for (const Wording& wording : wordings)
         if (platform::Host::current().hadStoreTrouble(wording.trouble) && told_.insert(wording.trouble).second)
             waiting_.push_back(wording.trouble);
-    if (!board_.art)
+    if (board_.art)
+        board_.attach(layer::gui_popup, layer::input_pop);
+    else
         showNext();
+}
+
+void SaveNotice::cover()
+{
+    if (board_.art)
+        board_.detach();
 }
 
 void SaveNotice::interaction(const plInputBinding&, const plInputEvent&)

@@ -12,6 +12,10 @@
 class SaveNotice : public Widget {
     PL_DECLARE_CLASS(SaveNotice, Widget);
 
+public:
+    /// The curtain comes down over it. Out of sight it takes no taps either, and it comes back when the curtain rises.
+    void cover();
+
 private:
     void onCreate() override { listen(); }
     PL_METHOD(void, onLoadScreenDone)();

@@ -1,7 +1,5 @@
 #include "core/flow/StoryScreen.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 PL_DEFINE_CLASS(StoryScreen);
@@ -12,10 +10,9 @@ constexpr double fadeSeconds = 0.5;
 constexpr double buttonSlideSeconds = 0.5;
 constexpr double pageSlideSeconds = 1;
 constexpr Widget::Size buttonSizeWithoutArt{420, 230};
-/// The widest that the frame around a page grows: a 16:9 window's width. A wider window shows the page, dimmed and
-/// enlarged, around it.
+/// The furthest that the button goes from the page: to the corner of a 16:9 window, which keeps it beside the page in a
+/// wider one.
 constexpr double widestFrame = Scene::SCENE_HEIGHT * 16 / 9;
-constexpr platform::Color dimmed = 0x404040;
 
 } // namespace
 
@@ -47,21 +44,12 @@ void StoryScreen::onTextureCreationComplete(plName report)
 
 void StoryScreen::buildPages()
 {
+    // One plain ground around the page at every shape of window, so that nothing but the page is read.
+    ground_ = &picture("loadload", "loadscreen").smooth(false).attach(*story_);
     for (Page& page : pages_) {
         page.sheet = &scene().createGpuTransformNode({}).attach(*story_);
-        const std::string_view atlas = page.content.text("atlas");
-        if (auto* art = pictureIfLoaded(atlas, page.content.text())) {
-            const auto name = plName::intern(fmt::format("surround_{}", &page - pages_.data()));
-            page.surround = &scene().createGpuSpriteNode(name).usingTextureFromLibraryAtlas(atlas, page.content.text());
-            page.surround->smooth().center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
-            page.surround->image().color = dimmed;
+        if (auto* art = pictureIfLoaded(page.content.text("atlas"), page.content.text()))
             art->center().at(0, Scene::SCENE_HEIGHT / 2).attach(*page.sheet);
-        }
-        for (lmGpuSceneNode** gap : {&page.leftGap, &page.rightGap}) {
-            *gap = &picture("loadload", "loadscreen").smooth(false).attach(*page.sheet);
-            (*gap)->setHeight(Scene::SCENE_HEIGHT * 2);
-        }
-        page.rightGap->setX(Scene::SCENE_WIDTH / 2);
     }
     tween().add(*this, "turn");
 }
@@ -105,20 +93,13 @@ void StoryScreen::scrollTo(double page)
     scroll_ = page;
     if (!story_)
         return;
-    // Whatever the window's shape, a page neither shows beside its neighbour nor lies over it.
     const platform::Rect window = Scene::windowArea(layer::loading);
-    const double enlarged = std::max({window.width / Scene::SCENE_WIDTH, window.height / Scene::SCENE_HEIGHT, 1.0});
-    const double spacing = Scene::SCENE_WIDTH * enlarged;
-    const double frame = std::min(Scene::visibleWidth(), widestFrame);
-    const double gapWidth = std::max(frame - Scene::SCENE_WIDTH, 0.0) / 2 + 1;
+    ground_->at(window.x, window.y).setWidth(window.width).setHeight(window.height);
+    // A window apart, so that a page never shows beside its neighbour, and slides over the ground alone.
+    const double spacing = std::max(window.width, Scene::SCENE_WIDTH) + 1;
     double x = Scene::visibleWidth() / 2 - scroll_ * spacing;
     for (const Page& each : pages_) {
         each.sheet->setX(x);
-        each.leftGap->setX(-Scene::SCENE_WIDTH / 2 - gapWidth).setWidth(gapWidth);
-        each.rightGap->setWidth(gapWidth);
-        if (each.surround)
-            each.surround->setScale(enlarged).setVisible(spacing > frame + 1 ||
-                                                         window.height > Scene::SCENE_HEIGHT + 1);
         x += spacing;
     }
     placeButton();

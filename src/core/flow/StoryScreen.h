@@ -16,12 +16,6 @@ private:
         /// Names an atlas and a frame.
         plXml content;
         lmGpuSceneNode* sheet = nullptr;
-        /// Fill the room between the page and the sides of a 16:9 frame around it.
-        lmGpuSceneNode* leftGap = nullptr;
-        lmGpuSceneNode* rightGap = nullptr;
-        /// The page again, dimmed and large enough to fill a window wider than the frame. Null when its atlas is
-        /// missing.
-        lmGpuSpriteNode* surround = nullptr;
     };
 
     void onCreate() override { listen(); }
@@ -37,7 +31,7 @@ private:
     void buildButton();
     void slideToPage();
     void scrollTo(double page);
-    /// The button keeps to the frame's bottom right corner.
+    /// The button keeps to the bottom right corner of the window, or of a 16:9 frame around the page in a wider one.
     void placeButton();
 
     std::vector<Page> pages_;
@@ -45,6 +39,8 @@ private:
     /// The page in the middle of the screen: a fraction while one slides out and the next in.
     double scroll_ = 0;
     lmGpuSceneNode* story_ = nullptr;
+    /// Covers the window behind the pages.
+    lmGpuSpriteNode* ground_ = nullptr;
     /// Null when its atlas is missing. The corner can still be pressed.
     lmGpuAnimatedSpriteNode* buttonArt_ = nullptr;
     lmGpuSceneNode* buttonCorner_ = nullptr;

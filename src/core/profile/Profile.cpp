@@ -19,6 +19,12 @@ void Profile::onCreate()
     globals().set(key::profile, this);
 }
 
+void Profile::load(int slot)
+{
+    slot_ = slot;
+    SlotData{blob()}.keepInBounds();
+}
+
 void Profile::setup(int slot)
 {
     load(slot);

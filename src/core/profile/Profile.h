@@ -30,7 +30,8 @@ public:
 
     // The slot and its settings: Profile.cpp
 
-    void load(int slot) { slot_ = slot; }
+    /// Binds the slot. Figures out of bounds in its store are kept as they read from now on.
+    void load(int slot);
     /// Erases the slot and starts a new player in it.
     void setup(int slot);
     /// Marks the slot as in use. Until then, choosing it again starts it over.
@@ -181,7 +182,8 @@ private:
     bool conditionMet(const UnlockRule& rule);
     Price unitPrice(int id, std::optional<int> unitCount);
     bool pay(Price price, bool free);
-    void addGold(double amount, double most = std::numeric_limits<double>::max());
+    /// Never beyond the bounds of the purse.
+    void addGold(double amount);
     void addBadges(plField<int> counter, int count);
 
     plRecord levelRecord(std::string_view mapId, std::string_view levelId);

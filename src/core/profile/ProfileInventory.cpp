@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr double fullPurse = 999'999'999;
-
 template <class Data>
 Data cached(std::map<int, Data>& cache, int id)
 {
@@ -42,7 +40,7 @@ void Profile::useLoot(int amount, std::string_view currency)
 
 void Profile::giveLoot(int amount, std::string_view currency)
 {
-    addGold(currency == goldCurrency ? amount : 0, fullPurse);
+    addGold(currency == goldCurrency ? amount : 0);
     save();
     shout(msg::LootUpdated);
 }
@@ -240,10 +238,10 @@ bool Profile::pay(Price price, bool free)
     return true;
 }
 
-void Profile::addGold(double amount, double most)
+void Profile::addGold(double amount)
 {
     const double gold = static_cast<double>(SlotData{blob()}.gold()) + amount;
-    blob()[saved::purse].set(saved::gold, pl::toWhole<std::int64_t>(std::min(gold, most)));
+    blob()[saved::purse].set(saved::gold, pl::toWhole<std::int64_t>(std::clamp(gold, 0.0, double(mostGold))));
 }
 
 void Profile::addBadges(plField<int> counter, int count)

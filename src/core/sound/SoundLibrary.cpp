@@ -32,7 +32,8 @@ constexpr plName ids[] = {
     "clobber_death", "clobber_entr", "clobber_flinch", "golem_assemble", "golem_death", "golem_pound", "mage_attack",
     "mage_death", "mage_teleport", "magic_hit_small", "shaman_attack", "shaman_death", "shaman_flinch",
     "House_Destroyed", "structure_castle_destroyed", "structure_stone_destroyed", "structure_wood_destroyed",
-    "wagon_death"};
+    "wagon_death", "gorehom_entr", "gorehorn_attack_cannon", "Gorehorn_Melee", "gorehorn_a_flinch", "gorehorn_death",
+    "ragedart_run"};
 
 /// One of the two settings: its name in the application's settings, and its accessors in a profile.
 struct MuteSetting {

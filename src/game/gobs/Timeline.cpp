@@ -28,19 +28,16 @@ void Timeline::$slide_onUpdate()
 
 void Timeline::onPause()
 {
-    slidesOnResume_ = static_cast<bool>($("slide"));
-    $deactivate("slide");
+    state().pause();
 }
 
 void Timeline::onResume()
 {
-    if (std::exchange(slidesOnResume_, false))
-        $activate("slide");
+    state().resume();
 }
 
 void Timeline::onRecycle()
 {
     pending_.clear();
     playHead_ = 0;
-    slidesOnResume_ = false;
 }

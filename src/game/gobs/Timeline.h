@@ -20,5 +20,4 @@ private:
 
     std::vector<Trigger> pending_;
     double playHead_ = 0;
-    bool slidesOnResume_ = false;
 };

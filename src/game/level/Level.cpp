@@ -49,13 +49,15 @@ LevelElement& Level::spawn(Spawnable what, double x)
 void Level::onPause()
 {
     sound().pause();
-    $deactivate("scroll");
+    state().pause();
+    action().pause();
 }
 
 void Level::onResume()
 {
     sound().resume();
-    $activate("scroll");
+    state().resume();
+    action().resume();
 }
 
 void Level::$scroll_onUpdate()

@@ -21,8 +21,8 @@ private:
 
     PL_METHOD(void, onLoadLevelDesign)(std::string_view designID);
     PL_METHOD(void, onStartPlay)();
-    PL_METHOD(void, onPausePlay)() { $deactivate("slide"); }
-    PL_METHOD(void, onResumePlay)() { $activate("slide"); }
+    PL_METHOD(void, onPausePlay)() { state().pause(); }
+    PL_METHOD(void, onResumePlay)() { state().resume(); }
     PL_METHOD(void, $slide_onUpdate)();
 
     /// In order of firing.

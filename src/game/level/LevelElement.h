@@ -130,7 +130,8 @@ private:
     };
 
     /// What a replay leaves as it found it: where the element is and how it moves, the figures of its enemy and
-    /// collider components, and which way its actor faces.
+    /// collider components, and which way its actor faces. Nothing else is put back, so no `onEnter` or `onExit` may
+    /// change another field, such as its health.
     struct Standing {
         Placement placement;
         std::optional<EnemyStats> enemy;

@@ -25,7 +25,9 @@ void Command::recharge(double milliseconds)
 {
     if (commandEnded_)
         return;
-    rechargeTimer_ = rechargeTotal_ = std::trunc(milliseconds);
+    rechargeTotal_ = std::trunc(milliseconds);
+    // Started by a tap between two ticks, it waits its whole length all the same.
+    rechargeTimer_ = rechargeTotal_ + plTime::passedOfNextTickMs();
     ready_ = false;
     unit().wait(rechargeTotal_);
     $activate("recharge");
@@ -77,16 +79,15 @@ void Command::changeSelection(bool& selected, bool wanted, void (Command::*onCha
 
 void Command::_onPause()
 {
-    $deactivate("recharge");
+    state().pause();
     action().pause();
 }
 
 void Command::_onResume()
 {
-    if (rechargeTimer_ > 0) {
-        $activate("recharge");
+    state().resume();
+    if (rechargeTimer_ > 0)
         unit().resumeWait();
-    }
     action().resume();
 }
 

@@ -74,7 +74,7 @@ void Unit::ready()
 void Unit::resumeWait()
 {
     if (const Command* running = currentCommand())
-        shout(msg::UnitRechargeUpdated, *this, running->rechargeTotal() - running->rechargeTimer(),
+        shout(msg::UnitRechargeUpdated, *this, std::max(0.0, running->rechargeTotal() - running->rechargeTimer()),
               running->rechargeTotal());
 }
 

@@ -48,6 +48,9 @@ private:
     PL_METHOD(void, onToggleUnit)(int slot);
     PL_METHOD(void, onSelectUnit)(Unit& unit);
     PL_METHOD(void, onDeselectUnit)(Unit& unit);
+    /// A refund due holds with the battle.
+    PL_METHOD(void, onPausePlay)() { action().pause(); }
+    PL_METHOD(void, onResumePlay)() { action().resume(); }
 
     int unitid_ = 0;
     int commandID_ = off;

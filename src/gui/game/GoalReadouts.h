@@ -53,8 +53,8 @@ private:
     void onCreate() override;
     PL_METHOD(void, onSetupPlay)();
     PL_METHOD(void, onStartPlay)();
-    PL_METHOD(void, onPausePlay)() { $deactivate("timer"); }
-    PL_METHOD(void, onResumePlay)() { $activate("timer"); }
+    PL_METHOD(void, onPausePlay)() { state().pause(); }
+    PL_METHOD(void, onResumePlay)() { state().resume(); }
     PL_METHOD(void, onTutorialTimerStop)() { frozen_ = true; }
     PL_METHOD(void, onTutorialTimerResume)() { frozen_ = false; }
     PL_METHOD(void, $timer_onUpdate)();

@@ -118,6 +118,20 @@ void HUDUnit::onUnitAvailable(Unit& unit)
         $activate("available");
 }
 
+void HUDUnit::onPause()
+{
+    feedback_->pause();
+    action().pause();
+    tween().pause();
+}
+
+void HUDUnit::onResume()
+{
+    feedback_->resume();
+    action().resume();
+    tween().resume();
+}
+
 void HUDUnit::onUnitCommandSetup(Unit& unit, std::string_view icon)
 {
     coin_->setScale(1);

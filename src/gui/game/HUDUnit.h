@@ -14,8 +14,9 @@ public:
 private:
     void onShow() override;
     void onHide() override;
-    void onPause() override { feedback_->pause(); }
-    void onResume() override { feedback_->resume(); }
+    /// A coin in flight lands after the resume.
+    void onPause() override;
+    void onResume() override;
     void interaction(const plInputBinding&, const plInputEvent&) override { shout(msg::ToggleUnit, index_); }
 
     PL_METHOD(void, onPausePlay)() { pause(); }

@@ -6,12 +6,16 @@
 #include "gui/maproom/MaproomLoot.h"
 #include "gui/maproom/TopOffset.h"
 
+#include <algorithm>
+
 PL_DEFINE_CLASS(MapRoom);
 
 namespace {
 
 constexpr double leatherY = 134;
 constexpr double trimsY[] = {112, 1004};
+/// Where the table's end post stands over its left end, when the window shows the landscape beyond it.
+constexpr Widget::Point endPostCorner{-52, 104};
 
 constexpr Widget::Rect mapTabArea{380, 6, 480, 130};
 constexpr Widget::Rect beastiaryTabArea{850, 40, 540, 130};
@@ -30,6 +34,7 @@ void setCurrent(const Control& tab, bool current)
 
 void MapRoom::onCreate()
 {
+    Scene::setTableAtRight(true);
     loadTutorials();
     loadGroup("maproom");
     topOffset::measure();
@@ -54,6 +59,17 @@ void MapRoom::buildTable()
     picture("leather", "pannel_leather").setY(leatherY).attach(table);
     for (const double y : trimsY)
         picture("leather", "pannel_wood").setY(y).attach(table);
+    endPost_ = &picture("leather", "pannel_leather_end").setY(endPostCorner.y).attach(table);
+    placeEndPost();
+}
+
+void MapRoom::placeEndPost()
+{
+    // A window wider than 16:9 shows the landscape beyond the table's left end, which the post finishes. It stands
+    // further in while there is less room than its width.
+    const double room = -Scene::windowArea(layer::hs_gui_back).x;
+    if (endPost_)
+        endPost_->setX(std::max(endPostCorner.x, -room)).setVisible(room > 0.5);
 }
 
 void MapRoom::buildTabs()
@@ -66,9 +82,15 @@ void MapRoom::buildTabs()
     beastiaryTab_ = tab("beastiaryTab", "tab_navigation_beastiary", beastiaryTabArea);
 }
 
+void MapRoom::onPreRelease()
+{
+    Scene::setTableAtRight(false);
+}
+
 void MapRoom::onSceneResize()
 {
     topOffset::measure();
+    placeEndPost();
 }
 
 void MapRoom::interaction(const plInputBinding& binding, const plInputEvent&)

@@ -16,8 +16,10 @@ public:
 
 private:
     void onCreate() override;
+    void onPreRelease() override;
     void build() override;
     void buildTable();
+    void placeEndPost();
     void buildTabs();
 
     PL_METHOD(void, onSceneResize)();
@@ -31,6 +33,7 @@ private:
 
     Control mapTab_;
     Control beastiaryTab_;
+    lmGpuSpriteNode* endPost_ = nullptr;
     MapRoomWindow* mapWindow_ = nullptr;
     InfoWindow* infoWindow_ = nullptr;
 };

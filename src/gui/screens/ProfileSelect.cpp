@@ -1,5 +1,7 @@
 #include "gui/screens/ProfileSelect.h"
 
+#include "core/Background.h"
+
 #include "gui/Navigation.h"
 #include "gui/Onboarding.h"
 #include "gui/profile/ProfileDelete.h"
@@ -18,6 +20,24 @@ constexpr Widget::Point panelCentre{0, 960};
 constexpr Widget::Size rowSize{730, 160};
 constexpr double rowPitch = 180;
 constexpr plName rowNames[slotCount] = {"profile0", "profile1", "profile2"};
+
+/// The title picture's surroundings: the next stretches of the road to either side, and the sky and the earth.
+struct Surround {
+    plName node;
+    /// What is drawn on beyond a sky or an earth.
+    plName beyond;
+    std::string_view atlas;
+    std::string_view frame;
+    /// The side of the picture that it stands against; a sky or an earth is drawn on beyond it too.
+    enum { west, east, above, below } side;
+};
+
+constexpr Surround surrounds[] = {
+    {"titleSurround_west", {}, "profile03", "background_profileselect_west", Surround::west},
+    {"titleSurround_east", {}, "profile05", "background_profileselect_east", Surround::east},
+    {"titleSurround_above", "titleSurround_zenith", "profile04", "background_profileselect_above", Surround::above},
+    {"titleSurround_below", "titleSurround_deep", "profile04", "background_profileselect_below", Surround::below},
+};
 
 constexpr double logoFirstScale = 0.2;
 constexpr double logoGrowSeconds = 0.6;
@@ -42,9 +62,7 @@ void ProfileSelect::build()
 {
     shout(msg::SelectProfile, noSlot);
 
-    // In the middle of a window wider than 16:9, as the panel is, so that its fortress and goblins stay clear of it;
-    // the landscape fills the rest.
-    pin(picture("profile01", "background_profileselect").attach(layer::hs_gui_back), Side::fieldMiddle);
+    buildBackdrop();
     behindPanel_ = pane(Side::middle, panelCentre).attach(layer::gui, layer::input);
     panel_ = pane(Side::middle, panelCentre).attach(layer::gui, layer::input);
     picture("profile02", "pannel_profile").center().attach(*panel_.art);
@@ -54,6 +72,28 @@ void ProfileSelect::build()
 
     shout(msg::ScreenLoaded);
     create<Navigation>().profileSelect().show();
+}
+
+void ProfileSelect::buildBackdrop()
+{
+    // In the middle of a window wider than 16:9, as the panel is, so that its fortress and goblins stay clear of it.
+    // The road carries on to either side of it and the sky and the earth above and below, as far as any window reaches.
+    auto& backdrop = scene().createGpuTransformNode({}).attach(layer::hs_gui_back);
+    for (const Surround& each : surrounds) {
+        auto& piece = scene().createGpuSpriteNode(each.node).usingTextureFromLibraryAtlas(each.atlas, each.frame);
+        const double x = each.side == Surround::west   ? -Scene::SCENE_WIDTH
+                         : each.side == Surround::east ? Scene::SCENE_WIDTH
+                                                       : 0;
+        const double y = each.side == Surround::above   ? -piece.height()
+                         : each.side == Surround::below ? Scene::SCENE_HEIGHT
+                                                        : 0;
+        piece.smooth().at(x, y).attach(backdrop);
+        if (!each.beyond.empty())
+            Background::drawOn(scene(), piece, each.atlas, each.frame, backdrop, each.side == Surround::above,
+                               each.beyond);
+    }
+    picture("profile01", "background_profileselect").attach(backdrop);
+    pin(backdrop, Side::fieldMiddle);
 }
 
 void ProfileSelect::buildLogo()

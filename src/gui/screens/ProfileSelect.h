@@ -13,6 +13,7 @@ class ProfileSelect : public Screen {
 private:
     void onCreate() override { loadGroup("profile"); }
     void build() override;
+    void buildBackdrop();
     void buildLogo();
     void buildRow(int row);
     void showSlot(int row);

@@ -9,8 +9,9 @@ PL_DEFINE_CLASS(InfoPane);
 
 namespace {
 constexpr Widget::Size priceSize{214, 60};
-constexpr Widget::Point lockIconPlace{290, 195};
-constexpr Widget::Rect lockTextBox{470, 190, 346, 160};
+// On the notice's board, which hangs in the pane's upper right where the help's cards leave it in view.
+constexpr Widget::Point lockIconPlace{584, 51};
+constexpr Widget::Rect lockTextBox{764, 46, 310, 160};
 constexpr double bubbleGap = 4;
 } // namespace
 

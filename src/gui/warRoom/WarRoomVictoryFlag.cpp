@@ -4,19 +4,34 @@
 #include "core/profile/Profile.h"
 #include "lumaform/plSceneT.h"
 
+#include <algorithm>
+
 PL_DEFINE_CLASS(WarRoomVictoryFlag);
 
 namespace {
 constexpr platform::Point flagPlace{917, 501};
 constexpr platform::Point buildingPlace{907, 505};
 constexpr int unfurledFrame = 59;
+
+/// The right edge of the panes' tab columns, slid out, on the interface.
+constexpr double tabsRight = 1390;
+constexpr double clearOfTabs = 24;
+/// Where the drake's nose starts: its place less its art's offset.
+constexpr double drakeNose = Scene::SCENE_WIDTH - 370 - 99;
+/// The drake's head may hide this much of the building's right side.
+constexpr double behindTheNose = 90;
+/// The smallest that it stands off, and how much higher it then stands, on the dunes further back.
+constexpr double leastScale = 0.6;
+constexpr double riseWhenSmallest = 60;
 } // namespace
 
 void WarRoomVictoryFlag::onCreate()
 {
+    listen();
     auto& flag = scene().createGpuAnimatedSpriteNode("playerFlag");
     flag.addAnimationUsingTexturesFromLibraryAtlas("flagBuilding_playerFlag", "unravel");
     flag.smooth().gotoAndStop("unravel", unfurledFrame).at(flagPlace.x, flagPlace.y).attach(layer::structure);
+    flag_ = &flag;
 
     // Even levels end at a wooden building, so that is the one behind the player before an odd level.
     const bool beforeOddLevel = pl::toWhole(pl::toNumber(Profile::current()->currentLevelID())) % 2 != 0;
@@ -24,4 +39,24 @@ void WarRoomVictoryFlag::onCreate()
     building.addAnimationUsingTexturesFromLibraryAtlas(beforeOddLevel ? "flagBuilding_wood" : "flagBuilding_stone",
                                                        "idle");
     building.play("idle").at(buildingPlace.x, buildingPlace.y).attach(layer::structure);
+    building_ = &building;
+    place();
+}
+
+void WarRoomVictoryFlag::place()
+{
+    const std::optional<platform::Rect> drawn = building_->image().drawnArea();
+    const double clear = Scene::toWidthFitX(tabsRight + clearOfTabs);
+    double scale = 1;
+    platform::Point corner = buildingPlace;
+    if (drawn && buildingPlace.x + drawn->x < clear) {
+        const double room = drakeNose + behindTheNose - clear;
+        scale = std::clamp(room / drawn->width, leastScale, 1.0);
+        const double rise = riseWhenSmallest * (1 - scale) / (1 - leastScale);
+        // It keeps its foot on the ground, raised a little the smaller it stands.
+        corner = {clear - drawn->x * scale, buildingPlace.y + drawn->bottom() * (1 - scale) - rise};
+    }
+    building_->setScale(scale).at(corner.x, corner.y);
+    flag_->setScale(scale).at(corner.x + (flagPlace.x - buildingPlace.x) * scale,
+                              corner.y + (flagPlace.y - buildingPlace.y) * scale);
 }

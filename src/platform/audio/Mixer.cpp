@@ -9,7 +9,9 @@
 namespace platform {
 
 namespace {
-constexpr float ceiling = 0.98F;
+/// A loudspeaker's converter rises between the samples, by up to a dB or so after a sharp blow, so the sum is held
+/// two and a half dB under full scale.
+constexpr float ceiling = 0.75F;
 constexpr float limiterRecoverySeconds = 0.15F;
 } // namespace
 
@@ -96,7 +98,11 @@ private:
     StereoSample next_;
 };
 
-Mixer::Mixer() = default;
+Mixer::Mixer()
+{
+    needed_.fill(1);
+    least_.fill(1);
+}
 Mixer::~Mixer() = default;
 
 void Mixer::play(std::shared_ptr<const Voice> voice)
@@ -128,12 +134,27 @@ void Mixer::limit(std::span<StereoSample> samples)
 {
     constexpr float recovery = 1 / (limiterRecoverySeconds * sampleRate);
     for (StereoSample& sample : samples) {
-        limiterGain_ += (1 - limiterGain_) * recovery;
+        const std::size_t slot = framesSeen_++ % lookAheadFrames;
         const float peak = std::max(std::abs(sample.left), std::abs(sample.right));
-        if (peak * limiterGain_ > ceiling)
-            limiterGain_ = ceiling / peak;
-        sample.left *= limiterGain_;
-        sample.right *= limiterGain_;
+        const float needed = peak > ceiling ? ceiling / peak : 1;
+        const float leaving = std::exchange(needed_[slot], needed);
+        window_[slot] = sample;
+        // Mostly nothing needs turning down, and the window's minimum is known without a search.
+        if (needed <= windowLeast_)
+            windowLeast_ = needed;
+        else if (leaving == windowLeast_)
+            windowLeast_ = *std::ranges::min_element(needed_);
+
+        // Each of the last windows' minima saw the frame that is heard now, so their average keeps it under the
+        // ceiling, and it falls in a ramp where a single minimum would fall in a step.
+        const float least = windowLeast_;
+        leastSum_ += least - least_[slot];
+        least_[slot] = least;
+        limiterGain_ =
+            std::min(static_cast<float>(leastSum_ / lookAheadFrames), limiterGain_ + (1 - limiterGain_) * recovery);
+
+        const StereoSample heard = window_[(slot + 1) % lookAheadFrames];
+        sample = {heard.left * limiterGain_, heard.right * limiterGain_};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "playloom/core/plFactory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -18,6 +19,7 @@ struct Clocks {
     std::optional<platform::Timer> fixedTimer;
     double lastTick = 0;
     double lastFixedTick = 0;
+    double periodMs = plTime::tickMs;
     double realDeltaT = 0;
     double fixedDeltaT = 0;
     plRoster<plTime::Callback> updates;
@@ -56,8 +58,9 @@ void plTime::reset()
 
 void plTime::setFps(int ticksPerSecond)
 {
+    clocks->periodMs = 1000.0 / std::clamp(ticksPerSecond, 1, highestFps);
     if (clocks->timer)
-        clocks->timer->setPeriod(1000.0 / std::clamp(ticksPerSecond, 1, highestFps));
+        clocks->timer->setPeriod(clocks->periodMs);
 }
 
 double plTime::realDeltaT()
@@ -78,6 +81,11 @@ double plTime::instantDeltaT()
 double plTime::lastTickMs()
 {
     return clocks->lastTick;
+}
+
+double plTime::passedOfNextTickMs()
+{
+    return ticking_ ? 0 : instantDeltaT();
 }
 
 plTicket plTime::addUpdate(Callback callback)
@@ -143,10 +151,18 @@ void plTime::fixedUpdate()
 void plTime::tick()
 {
     clocks->realDeltaT = lap(clocks->lastTick);
-    deltaT_ = clocks->realDeltaT > longestTickMs ? tickMs : clocks->realDeltaT;
+    // The times of the ticks carry rounding errors, so two gaps of one period do not subtract to the same length. A
+    // tick on time counts exactly one period, so that what moves by the clock does not depend on which ticks of it a
+    // pause took; and a gap of 500 ms after fifteen ticks is no stall.
+    if (std::abs(clocks->realDeltaT - clocks->periodMs) <= toleranceMs)
+        deltaT_ = clocks->periodMs;
+    else
+        deltaT_ = clocks->realDeltaT > longestTickMs + toleranceMs ? tickMs : clocks->realDeltaT;
+    ticking_ = true;
     update();
     lateUpdate();
     plFactory::poolRecycledObjects();
+    ticking_ = false;
 }
 
 void plTime::fixedTick()

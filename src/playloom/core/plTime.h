@@ -34,6 +34,9 @@ public:
     /// When the last tick of the update clock came. What is held from one such time to another has been passed over
     /// by exactly the ticks between them.
     static double lastTickMs();
+    /// How much of the coming tick has passed already: the time since the last tick, or 0 while a tick runs. A
+    /// countdown started between two ticks adds it, since the coming tick counts a whole period.
+    static double passedOfNextTickMs();
 
     static plTicket addUpdate(Callback callback);
     static plTicket addLateUpdate(Callback callback);
@@ -55,4 +58,5 @@ private:
     static void fixedTick();
 
     static inline double deltaT_ = 0;
+    static inline bool ticking_ = false;
 };

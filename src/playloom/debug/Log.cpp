@@ -1,10 +1,10 @@
 #include "playloom/debug/Log.h"
 
+#include "platform/Process.h"
 #include "playloom/core/plAppLocal.h"
 
 #include <fmt/core.h>
 
-#include <cstdio>
 #include <unordered_set>
 
 namespace {
@@ -61,8 +61,7 @@ void pl::reportDataMistake(std::string_view file, std::string_view entry, std::s
         line = "more mistakes in the data files are not told";
     if (!told.insert(line).second)
         return;
-    fmt::print(stderr, "tessarind: {}\n", line);
-    std::fflush(stderr);
+    platform::printError(line);
     if (state->dataMistakes.size() < mostFaultsKept)
         state->dataMistakes.push_back(std::move(line));
 }

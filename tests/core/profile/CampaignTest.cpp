@@ -97,7 +97,7 @@ public:
     std::string level;
 
 private:
-    PL_METHOD(int, gameWinLoot)() { return 600'000'000; }
+    PL_METHOD(int, gameWinLoot)() { return 450'000'000; }
     PL_METHOD(int, gameLoseLoot)() { return 7; }
     PL_METHOD(void, setupLevel)(std::string_view mapId, std::string_view levelId)
     {
@@ -105,7 +105,7 @@ private:
     }
 };
 
-TEST_F(Campaign, ThePlayerOutlivesItsBattleAndIsPaidWithoutALimit)
+TEST_F(Campaign, ThePlayerOutlivesItsBattleAndIsPaidUpToAFullPurse)
 {
     for (const auto name : {"game.player.Player", "game.level.Level", "game.Game"})
         pl::registerType(name, BattleObject::Class);
@@ -128,7 +128,9 @@ TEST_F(Campaign, ThePlayerOutlivesItsBattleAndIsPaidWithoutALimit)
     pl::shout(msg::StoreGameWinStats);
     pl::shout(msg::StoreGameWinStats);
     pl::shout(msg::StoreGameLoseStats);
-    EXPECT_EQ(playAfterRestart().getLoot(), 1'200'000'007);
+    EXPECT_EQ(Profile::current()->getLoot(), 900'000'007);
+    pl::shout(msg::StoreGameWinStats);
+    EXPECT_EQ(playAfterRestart().getLoot(), 999'999'999);
 }
 
 } // namespace

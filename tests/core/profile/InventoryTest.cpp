@@ -95,12 +95,12 @@ TEST_F(Inventory, ASquadComesWithOneUnitAndGrowsToOneMoreThanItHasPrices)
     EXPECT_EQ(later.getLoot(), 1);
 }
 
-TEST_F(Inventory, GiftsStopAtAFullPurseAndSpendingDoesNotStopAtAnEmptyOne)
+TEST_F(Inventory, GiftsStopAtAFullPurseAndSpendingAtAnEmptyOne)
 {
     Profile& profile = play();
     profile.useLoot(5);
     profile.giveLoot(100, "gems");
-    EXPECT_EQ(profile.getLoot(), -5);
+    EXPECT_EQ(profile.getLoot(), 0);
     profile.giveLoot(2'000'000'000);
     EXPECT_EQ(profile.getLoot(), 999'999'999);
     EXPECT_THAT(shouted, ElementsAre("LootUpdated", "LootUpdated", "LootUpdated"));

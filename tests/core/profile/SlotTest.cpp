@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -205,9 +206,46 @@ TEST_F(Slots, HugeFiguresInAStoreSaturate)
     Profile& profile = playAfterRestart();
     profile.completeLevel("0", "1", true, 20, 65, 20);
     profile.useLoot(-1);
-    EXPECT_EQ(profile.getLoot(), std::numeric_limits<int>::max());
+    EXPECT_EQ(profile.getLoot(), 999'999'999);
     EXPECT_EQ(profile.getBadges(), std::numeric_limits<int>::max());
     EXPECT_FALSE(profile.purchaseSquadUnit(0));
+}
+
+TEST_F(Slots, AFigureOutOfBoundsReadsAsTheNearestOneKeptAndIsWrittenSo)
+{
+    const struct {
+        std::string_view held;
+        std::int64_t gold;
+        int count;
+    } cases[] = {
+        {"-5", 0, 0},
+        {"-1e300", 0, 0},
+        {"9223372036854775808", 999'999'999, std::numeric_limits<int>::max()},
+        {"1000000000.5", 999'999'999, 1'000'000'000},
+        {"12.75", 12, 12},
+    };
+    constexpr std::string_view slot = R"({{"purse": {{"gold": {0}}},
+        "progress": {{"killsBadges": {0}, "levelBlob": {{"0": {{"1": {{"killCount": {0}}}}}}}}},
+        "inventory": {{"squadsBlob": {{"0": {{"purchased": true, "units": {0}}}}}}}}})";
+    play();
+    for (const auto& [held, gold, count] : cases) {
+        SCOPED_TRACE(held);
+        saves.write("test_profile1.json", fmt::format(slot, held));
+        restart();
+        EXPECT_EQ(dataOf(1).gold(), gold) << "on the profile select screen";
+        EXPECT_EQ(dataOf(1).badges(), count);
+
+        Profile& profile = play();
+        EXPECT_EQ(profile.getLoot(), gold);
+        EXPECT_EQ(profile.squadUnitsPurchased(0), count);
+        EXPECT_EQ(profile.levelKills("0", "1"), count);
+        profile.setSkipTips(true);
+        const json written = json::parse(fileOf("test_profile1.json"));
+        EXPECT_EQ(written["purse"]["gold"], gold);
+        EXPECT_EQ(written["progress"]["killsBadges"], count);
+        EXPECT_EQ(written["progress"]["levelBlob"]["0"]["1"]["killCount"], count);
+        EXPECT_EQ(written["inventory"]["squadsBlob"]["0"]["units"], count);
+    }
 }
 
 } // namespace

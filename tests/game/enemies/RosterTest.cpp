@@ -164,16 +164,17 @@ protected:
     }
 
     /// What the fortress and the battle see of it on each tick: its state, where it is, the shots in the air, the
-    /// harm done, and whether it still lives.
+    /// harm done, whether it still lives, and how much health it has left, which no pause may give or take.
     std::vector<std::string> battle(const std::function<double(int tick)>& pauseBefore)
     {
         beginAnew();
         const Handle enemy = enter();
         std::vector<std::string> seen;
         for (int i = 1; i <= 45 * ticksPerSecond; ++i) {
-            seen.push_back(fmt::format("{} {} {} {} {:.4f}", i, enemy ? enemy->$("main").current.text() : "gone",
+            const Entity* body = enemy ? enemy->link().get<Entity>("entity") : nullptr;
+            seen.push_back(fmt::format("{} {} {} {} {:.4f} {:.4f}", i, enemy ? enemy->$("main").current.text() : "gone",
                                        enemy ? std::lround(100 * enemy->x) : 0, tagged(tags::enemy_projectile).size(),
-                                       fortressDamage()));
+                                       fortressDamage(), body ? body->health() : 0.0));
             if (enemy && i % 300 == 0)
                 wound(*enemy, 0.3);
             if (const double pauseMs = pauseBefore(i); pauseMs > 0)

@@ -135,6 +135,34 @@ TEST_F(Troops, TheGreatGorehornFinishesItsShotBeforeItTurnsToRamming)
     EXPECT_EQ(actorOf(*onField("DeathEffect").at(0)).currentAnimation().text(), "attackDeath");
 }
 
+TEST_F(Troops, TheGorehornsAndTheBoomGoblinsAreHeardThroughEverythingTheyDo)
+{
+    using testing::IsSupersetOf;
+    alwaysDraw(0.05);
+    LevelElement& mother = spawn("GorehornGreater_Standard", xAt(0.6));
+    ASSERT_TRUE(reaches(mother, "attack"));
+    flinch(mother);
+    kill(mother);
+    EXPECT_THAT(sounds, IsSupersetOf({"gorehom_entr", "gorehorn_attack_cannon", "Gorehorn_Melee", "gorehorn_a_flinch",
+                                      "gorehorn_death"}));
+
+    beginAnew();
+    alwaysDraw(0.05);
+    sounds.clear();
+    LevelElement& calf = spawn("GorehornMinor_Standard", xAt(0.6));
+    ASSERT_TRUE(runUntil([&] { return timesHeard("gorehorn_attack_cannon") == 1; }, 30'000));
+    flinch(calf);
+    kill(calf);
+    EXPECT_THAT(sounds, IsSupersetOf({"gorehom_entr", "gorehorn_a_flinch", "gorehorn_death"}));
+
+    // The runner and the kite keep up their cry until they blow up.
+    sounds.clear();
+    spawn("DartGoblin_Rage", xAt(0.6));
+    spawn("Glider_Rage", xAt(0.6));
+    run(1000);
+    EXPECT_EQ(timesHeard("ragedart_run"), 2);
+}
+
 TEST_F(Troops, BombersPayOnlyWhenKilledAndExplodeEitherWay)
 {
     for (const std::string_view name : {"DartGoblin_Rage", "Glider_Rage"}) {

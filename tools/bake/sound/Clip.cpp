@@ -1,7 +1,10 @@
 #include "sound/Clip.h"
 
+#include "meter/Loudness.h"
+
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <stdexcept>
 
@@ -73,20 +76,91 @@ void trimTail(Clip& clip)
     clip.samples.resize(kept - kept % clip.channels);
 }
 
+namespace {
+
+/// The limiter turns down over this much before a peak, quickly enough to keep a drum's attack, slowly enough not to
+/// be heard as a click.
+constexpr double limiterLookAheadSeconds = 0.005;
+/// Music comes back up slowly enough not to pump; a blow has died away by then.
+constexpr double musicReleaseSeconds = 0.12;
+constexpr double blowReleaseSeconds = 0.01;
+
+/// For every frame, the gain that keeps it under the ceiling.
+std::vector<double> neededGains(const Clip& clip, double ceiling)
+{
+    std::vector<double> needed(clip.frames(), 1);
+    for (std::size_t frame = 0; frame < needed.size(); ++frame) {
+        for (std::size_t channel = 0; channel < clip.channels; ++channel) {
+            const double size = std::abs(clip.samples[frame * clip.channels + channel]);
+            if (size > ceiling)
+                needed[frame] = std::min(needed[frame], ceiling / size);
+        }
+    }
+    return needed;
+}
+
+/// The least of each frame and the `window - 1` after it.
+std::vector<double> leastAhead(const std::vector<double>& values, std::size_t window)
+{
+    std::vector<double> least(values.size());
+    std::deque<std::size_t> candidates;
+    for (std::size_t index = values.size(); index-- > 0;) {
+        while (!candidates.empty() && values[candidates.back()] >= values[index])
+            candidates.pop_back();
+        candidates.push_back(index);
+        if (candidates.front() >= index + window)
+            candidates.pop_front();
+        least[index] = values[candidates.front()];
+    }
+    return least;
+}
+
+void limit(Clip& clip, double ceiling, double releaseSeconds)
+{
+    const std::size_t window = std::max<std::size_t>(1, framesIn(limiterLookAheadSeconds));
+    const std::vector<double> least = leastAhead(neededGains(clip, ceiling), window);
+    // Averaged over the window behind it, every frame's gain is made of minima that each saw that frame, so no peak
+    // gets through; and the gain falls in a ramp rather than a step. Before the first frame it stands as for the
+    // first, whose minimum saw all of the first window.
+    const double recovery = 1 / (releaseSeconds * sampleRate);
+    double sum = least.empty() ? 0 : static_cast<double>(window) * least.front();
+    double gain = 1;
+    for (std::size_t frame = 0; frame < least.size(); ++frame) {
+        sum += least[frame] - least[frame >= window ? frame - window : 0];
+        gain = std::min(sum / static_cast<double>(window), gain + (1 - gain) * recovery);
+        for (std::size_t channel = 0; channel < clip.channels; ++channel)
+            clip.samples[frame * clip.channels + channel] *= static_cast<float>(gain);
+    }
+}
+
+} // namespace
+
 double master(Clip& clip, double level, double ceiling)
 {
     if (peakOf(clip.samples) == 0)
         throw std::runtime_error("it is silent");
     amplify(clip.samples, fromDecibels(level - levelOf(clip)));
     const double peak = peakOf(clip.samples);
-
-    const double knee = fromDecibels(ceiling) / 2;
-    for (float& sample : clip.samples) {
-        const double excess = std::abs(sample) - knee;
-        if (excess > 0)
-            sample = static_cast<float>(std::copysign(knee + knee * std::tanh(excess / knee), sample));
-    }
+    limit(clip, fromDecibels(ceiling), blowReleaseSeconds);
     return toDecibels(peak / peakOf(clip.samples));
+}
+
+double integratedLoudnessOf(const Clip& clip)
+{
+    meter::Loudness meter(sampleRate);
+    meter.add(clip.samples.data(), clip.frames(), clip.channels);
+    return meter.integrated();
+}
+
+void masterLoudness(Clip& clip, double lufs, double ceiling)
+{
+    if (peakOf(clip.samples) == 0)
+        throw std::runtime_error("it is silent");
+    // Limiting takes a little loudness away, which the second round gives back.
+    for (int round = 0; round < 2; ++round) {
+        amplify(clip.samples, fromDecibels(lufs - integratedLoudnessOf(clip)));
+        limit(clip, fromDecibels(ceiling), musicReleaseSeconds);
+    }
 }
 
 void fadeEdges(Clip& clip, double inSeconds, double outSeconds)

@@ -38,9 +38,16 @@ void wrapAround(Clip& clip, std::size_t frames);
 /// Drops the inaudible end.
 void trimTail(Clip& clip);
 
-/// Brings the clip to `level` (see levelOf), rounding off whatever would rise above `ceiling`, both in dB. Gives the
-/// decibels that the rounding took off the peak.
+/// Brings the clip to `level` (see levelOf), limiting whatever would rise above `ceiling`, both in dB. Gives the
+/// decibels that the limiter took off the peak.
 double master(Clip& clip, double level, double ceiling);
+
+/// Brings a piece of music to `lufs` over its whole length (K-weighted and gated, as a listener hears it), holding its
+/// peaks under `ceiling` dB with a limiter that turns down in time for them and back up over a fraction of a second.
+void masterLoudness(Clip& clip, double lufs, double ceiling);
+
+/// Of the whole clip, in LUFS.
+double integratedLoudnessOf(const Clip& clip);
 
 void fadeEdges(Clip& clip, double inSeconds, double outSeconds);
 

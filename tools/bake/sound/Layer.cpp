@@ -58,7 +58,10 @@ Generator readGenerator(Settings& settings, const std::filesystem::path& soundFo
                          Throat{.formants = formantsOf(settings.text("say"), settings.number("size", {0.3, 4}, 1)),
                                 .rasp = settings.number("rasp", share, 0),
                                 .breath = settings.number("breath", share, 0.15),
-                                .quaver = settings.number("quaver", {0, 12}, 0)});
+                                .quaver = settings.number("quaver", {0, 12}, 0),
+                                .wander = settings.number("wander", {0, 12}, 0),
+                                .growl = settings.number("growl", share, 0),
+                                .soft = settings.number("soft", share, 0)});
     return readNotes(settings, soundFont);
 }
 

@@ -11,9 +11,9 @@ namespace bake::sound {
 namespace {
 
 /// Leaves room for the many effects that sound at once in a battle.
-constexpr double ceilingDecibels = -9;
+constexpr double ceilingDecibels = -1.5;
 /// What the ceiling may round off a sound's peak. More, and a blow loses its edge.
-constexpr double mostShavedDecibels = 1;
+constexpr double mostShavedDecibels = 1.5;
 
 /// Vorbis smears a sharp attack back in time, which would be a click at the very start of a file.
 constexpr double leadInSeconds = 0.006;

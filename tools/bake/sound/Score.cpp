@@ -12,19 +12,20 @@
 namespace bake::sound {
 namespace {
 
-constexpr double ceilingDecibels = -2;
+/// Room for what the encoder adds to the peaks.
+constexpr double ceilingDecibels = -1.5;
 
-/// The line that tells the baker how to treat the piece, such as `%%bake level=-18 loop drums=snare,conga`.
+/// The line that tells the baker how to treat the piece, such as `%%bake loudness=-17 loop drums=snare,conga`.
 Settings directiveOf(const std::string& score)
 {
     for (const std::string& line : split(score, '\n'))
         if (line.starts_with("%%bake "))
             return Settings(line);
-    throw std::runtime_error("the score has no '%%bake level=...' line");
+    throw std::runtime_error("the score has no '%%bake loudness=...' line");
 }
 
 struct Directive {
-    double level;
+    double loudness;
     bool loops;
     std::set<int> kit;
 };
@@ -32,7 +33,7 @@ struct Directive {
 Directive readDirective(const std::string& score)
 {
     Settings settings = directiveOf(score);
-    Directive directive{.level = settings.number("level", {-60, -6}), .loops = settings.flag("loop")};
+    Directive directive{.loudness = settings.number("loudness", {-40, -8}), .loops = settings.flag("loop")};
     for (const std::string& drum : split(settings.text("drums", ""), ','))
         directive.kit.insert(keyNamed(drum));
     settings.finish();
@@ -51,7 +52,7 @@ std::string render(const std::string& score, const std::filesystem::path& soundF
         wrapAround(clip, barsEnd);
     else
         trimTail(clip);
-    master(clip, directive.level, ceilingDecibels);
+    masterLoudness(clip, directive.loudness, ceilingDecibels);
     // A loop also starts from silence once. Its dip is too short to hear under the downbeat that follows.
     fadeEdges(clip, 0.002, directive.loops ? 0.002 : 0.3);
     return studio.encode(clip);

@@ -46,6 +46,70 @@ double saw(double phase, double step)
     return 2 * phase - 1 + sinceDrop * sinceDrop - beforeDrop * beforeDrop;
 }
 
+/// A phase in [0, 1) that goes round evenly; it starts at the end of a round, so that the first call begins one.
+struct Round {
+    double step;
+    double phase = 1;
+
+    /// Moves on by a sample, and tells whether a new round began.
+    bool next()
+    {
+        phase += step;
+        if (phase < 1)
+            return false;
+        phase -= 1;
+        return true;
+    }
+};
+
+/// A value in [-1, 1] that drifts smoothly to a new place at random, `hertz` times a second. Without dice it stays 0
+/// and draws nothing, so that the sounds that do not use it come out as before.
+class Straying {
+public:
+    Straying(Dice* dice, double hertz) : dice_(dice), round_{hertz / sampleRate} {}
+
+    double operator()()
+    {
+        if (!dice_)
+            return 0;
+        if (round_.next()) {
+            from_ = to_;
+            to_ = dice_->roll();
+        }
+        return std::lerp(from_, to_, 0.5 - 0.5 * std::cos(std::numbers::pi * round_.phase));
+    }
+
+private:
+    Dice* dice_;
+    Round round_;
+    double from_ = 0;
+    double to_ = 0;
+};
+
+/// The flapping of a throat that growls: a train of swells of uneven height and spacing, some thirty a second.
+/// Without dice it holds at 1.
+class Rattle {
+public:
+    explicit Rattle(Dice* dice) : dice_(dice) {}
+
+    double operator()()
+    {
+        if (!dice_)
+            return 1;
+        if (round_.next()) {
+            round_.step = (30 + 9 * dice_->roll()) / sampleRate;
+            height_ = 0.75 + 0.25 * dice_->roll();
+        }
+        const double swell = std::sin(std::numbers::pi * round_.phase);
+        return height_ * swell * swell;
+    }
+
+private:
+    Dice* dice_;
+    Round round_{0};
+    double height_ = 1;
+};
+
 } // namespace
 
 Dice::Dice(const std::string& seed)
@@ -166,13 +230,18 @@ Samples voice(const Take& take, const Glide& pitch, const Throat& throat)
     constexpr double quaverHertz = 8.5;
     constexpr double formantSharpness = 6;
     std::vector<BandPass> mouth(throat.formants.size());
+    Straying straying(throat.wander > 0 ? &take.dice : nullptr, 5);
+    Rattle rattle(throat.growl > 0 ? &take.dice : nullptr);
     double phase = 0;
     double jitter = 1;
     double strength = 1;
+    double dulled = 0;
     bool weakBeat = false;
     return generate(take, [&](std::size_t frame) {
         const double quaver = throat.quaver * std::sin(quaverHertz * radiansPerHertz * static_cast<double>(frame));
-        const double step = take.frequency(pitch, frame) * std::exp2(quaver / 12) * jitter / sampleRate;
+        const double semitones = quaver + throat.wander * straying();
+        const double hertz = take.frequency(pitch, frame) * std::exp2(semitones / 12) * jitter;
+        const double step = hertz / sampleRate;
         phase += step;
         if (phase >= 1) {
             // No two beats of the vocal folds are alike, and in a growl every other one is weak.
@@ -181,7 +250,17 @@ Samples voice(const Take& take, const Glide& pitch, const Throat& throat)
             jitter = 1 + (0.006 + 0.045 * throat.rasp) * take.dice.roll();
             strength = 1 + throat.rasp * (0.4 * take.dice.roll() - (weakBeat ? 0.6 : 0));
         }
-        const double source = strength * saw(phase, step) + 2 * throat.breath * phase * take.dice.roll();
+        double pulse = strength * saw(phase, step);
+        if (throat.soft > 0) {
+            // A big throat closes gently: above a corner that falls from 24 times the pitch to 1.5 times it, each
+            // octave of overtones loses 6 dB more. The pulse keeps about its strength against the breath.
+            const double corner = hertz * std::exp2(4 * (1 - throat.soft)) * 1.5;
+            dulled += (1 - std::exp(-corner * radiansPerHertz)) * (pulse - dulled);
+            pulse = dulled * (1 + 2 * throat.soft);
+        }
+        double source = pulse + 2 * throat.breath * phase * take.dice.roll();
+        if (throat.growl > 0)
+            source *= 1 - throat.growl + throat.growl * rattle();
         double sum = 0;
         for (std::size_t i = 0; i < mouth.size(); ++i) {
             const double formant = mouth[i](source, take.frequency(throat.formants[i], frame), formantSharpness);

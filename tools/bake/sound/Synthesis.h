@@ -47,9 +47,12 @@ struct Material {
 /// The throat of a creature.
 struct Throat {
     std::vector<Glide> formants;
-    double rasp;   ///< 0 sings, 1 growls
-    double breath; ///< the share of air
-    double quaver; ///< depth of the vibrato, in semitones
+    double rasp;       ///< 0 sings, 1 growls
+    double breath;     ///< the share of air
+    double quaver;     ///< depth of the vibrato, in semitones
+    double wander = 0; ///< semitones that the pitch strays from its glide, slowly and at random
+    double growl = 0;  ///< 0 is a clean tone, 1 a rattle of the throat some thirty times a second
+    double soft = 0;   ///< 0 is the bright pulse of a small throat, 1 the dull one of a big animal
 };
 
 /// The formants of a mouth that moves through `vowels` (letters of "aeiou"); `size` 1 is a man's.
