@@ -96,6 +96,8 @@ struct Piece {
 };
 
 constexpr double roundingPx = 1;
+/// The share of the taken building that one piece of the interface may cover.
+constexpr double mostOfTheBuildingHidden = 0.15;
 
 bool overlaps(const Rect& a, const Rect& b)
 {
@@ -333,6 +335,21 @@ protected:
                 fail(stop, fmt::format("{} covers the tallest fortress", piece.name));
     }
 
+    /// Records any piece of the interface that hides much of the building that the last battle took.
+    void lookAtTheTakenBuilding(std::string_view stop)
+    {
+        const std::vector<Piece> drawn = pieces();
+        const auto building = std::ranges::find(drawn, "picture WarRoomVictoryFlag.actor", &Piece::name);
+        ASSERT_NE(building, drawn.end()) << "no taken building at " << stop;
+        const Rect& area = building->area;
+        for (const Piece& piece : drawn) {
+            const Rect cover = clipped(piece.area, area);
+            if (isInterface(piece.layer) && cover.width > 0 && cover.height > 0 &&
+                cover.width * cover.height > area.width * area.height * mostOfTheBuildingHidden)
+                fail(stop, fmt::format("{} hides the taken building", piece.name));
+        }
+    }
+
     /// Every fortress's picture, while the war room has them all loaded.
     void measureFortresses()
     {
@@ -428,6 +445,7 @@ TEST_P(Layout, EveryScreenKeepsItsControlsTextsAndPicturesInTheWindow)
         settle();
         look(fmt::format("war room squads {}", filter));
     }
+    lookAtTheTakenBuilding("war room squads");
     lookAtTheHelp("war room squads help");
     press("infoT");
     settle();

@@ -42,12 +42,17 @@ struct Outcome {
     int health = 0;
     int kills = 0;
     double loot = 0;
+    /// How long the battle lasted, in ticks.
+    int ticks = 0;
 };
 
 constexpr int ticksPerSecond = 30;
-constexpr int battleTicks = 60 * ticksPerSecond;
+constexpr int longestBattleTicks = 240 * ticksPerSecond;
 /// How long a card stays up before the player taps it away, in ticks of the clock.
 constexpr int cardTicks = 40;
+/// When the script opens a card.
+constexpr int cardTick = 20;
+constexpr int cardEvery = 300;
 /// Taps come in the first part of the gap between two ticks, pauses later.
 constexpr int latestTapMs = 14;
 
@@ -81,7 +86,8 @@ std::string roughly(std::string_view line)
 /// A whole level played by the same taps with and without pauses, which must not change the battle.
 class PausedLevel : public GameTest, public testing::WithParamInterface<Course> {
 protected:
-    /// Plays the first seconds of the level by a fixed script of taps, paused as the list says.
+    /// Plays the level by a fixed script of taps until it is won or lost, four minutes at most, paused as the list
+    /// says.
     Outcome play(const std::vector<Pause>& pauses)
     {
         start();
@@ -91,7 +97,8 @@ protected:
 
         auto pause = pauses.begin();
         int cardUp = 0;
-        for (int tick = 0; tick < battleTicks && game->timesShouted("GameWin") + game->timesShouted("GameLose") == 0;) {
+        int tick = 0;
+        while (tick < longestBattleTicks && game->timesShouted("GameWin") + game->timesShouted("GameLose") == 0) {
             if (!held()) {
                 cardUp = 0;
                 act(tick);
@@ -117,19 +124,23 @@ protected:
         outcome.health = player.health;
         outcome.kills = player.killCount();
         outcome.loot = player.income();
+        outcome.ticks = tick;
         return outcome;
     }
 
-    /// About 25 pauses at random ticks, some shorter than a tick and some of seconds.
-    static std::vector<Pause> randomPauses(unsigned seed)
+    /// About 25 pauses at random ticks of a battle so long, some shorter than a tick and some of seconds.
+    static std::vector<Pause> randomPauses(unsigned seed, int ticks)
     {
         std::mt19937 chance(seed);
-        std::uniform_int_distribution<int> anyTick(0, battleTicks - 1);
+        std::uniform_int_distribution<int> anyTick(0, ticks - 1);
         std::uniform_real_distribution<double> anyOffset(latestTapMs, plTime::tickMs - 0.5);
         std::uniform_real_distribution<double> anyLength(1, 3000);
         std::vector<Pause> pauses;
         for (int n = 0; n < 25; ++n)
             pauses.push_back({anyTick(chance), anyOffset(chance), n % 5 == 0 ? 1 + n % 7 : anyLength(chance)});
+        // And while the script's first cards are up: there is news for one from the second on.
+        for (int card = 1; card <= 3; ++card)
+            pauses.push_back({cardTick + card * cardEvery, anyOffset(chance), anyLength(chance)});
         std::ranges::sort(pauses, {}, &Pause::afterTick);
         return pauses;
     }
@@ -154,16 +165,19 @@ private:
         flow().showScreen(screenId::PlayLoader);
     }
 
-    /// The script, by the ticks of the battle: a shot every half second, and now and then a squad picked and a unit
-    /// switched on or off.
+    /// The script, by the ticks of the battle: a shot every third of a second, now and then a squad picked and a unit
+    /// switched on or off, and every ten seconds the news of a goblin or a tip opened, whose card holds the battle.
     void act(int tick)
     {
         waitInTheGap(3 + tick % (latestTapMs - 2));
-        if (tick % 60 == 30) {
+        if (tick % cardEvery == cardTick) {
+            (void)game->press(tick / cardEvery % 2 == 0 ? "beastiaryPopupIndicator.activate"
+                                                        : "tipPopupIndicator.activate");
+        } else if (tick % 60 == 30) {
             (void)game->press("HUDSquad.button", tick / 60 % 4);
         } else if (tick % 60 == 45) {
             (void)game->press("HUDUnit.button", tick / 240 % 3);
-        } else if (tick % 15 == 0) {
+        } else if (tick % 10 == 0) {
             const double x = 700 + 97 * (tick % 13);
             game->tap(drive::Driver::toWindow(layer::hs_input, {x, 1000 - 11.0 * (tick % 7)}));
         }
@@ -218,7 +232,7 @@ private:
 TEST_P(PausedLevel, FightsTheSameBattleHoweverItIsPaused)
 {
     const Outcome straight = play({});
-    const Outcome paused = play(randomPauses(GetParam().level.size() + 7 * GetParam().map.size()));
+    const Outcome paused = play(randomPauses(GetParam().levelsWonBefore, straight.ticks));
 
     ASSERT_GT(straight.heard.size(), 100U);
     const auto firstDifference = std::ranges::mismatch(straight.heard, paused.heard);

@@ -95,7 +95,7 @@ TEST_F(Nodes, AttachingAgainBringsToTheFront)
 
 TEST_F(Nodes, PooledNodesAndToolsComeBackCleanThoughUsedAfterTheirRelease)
 {
-    auto& first = card("a").smooth().center().setScaleX(-1).attach("gui");
+    auto& first = card("a").smooth().center().setScaleX(-1).setScaleY(0.5).attach("gui");
     element.release();
     EXPECT_THAT(static_cast<platform::Container*>(gui.content())->children(), ElementsAre());
     first.at(5, 5).center().attach("gui").image().color = 0;
@@ -108,6 +108,9 @@ TEST_F(Nodes, PooledNodesAndToolsComeBackCleanThoughUsedAfterTheirRelease)
     auto& second = pl::create<plElement>().scene().createGpuSpriteNode();
     ASSERT_EQ(&second, &first);
     EXPECT_FALSE(second.hasImage());
+    // Its new content is unscaled; a pause that puts back what the node says of its scale would shrink it.
+    EXPECT_EQ(second.scaleX(), 1);
+    EXPECT_EQ(second.scaleY(), 1);
     second.usingTextureFromLibraryAtlas("art", "card").tempSmooth(false);
     EXPECT_FALSE(second.isSmooth());
     EXPECT_EQ(second.content()->bounds(), (Rect{0, 0, 200, 100}));

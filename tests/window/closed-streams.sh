@@ -60,6 +60,11 @@ for stream in 1 2; do
     echo "Descriptor $stream of the game started without it: $opened"
     [[ $opened == /dev/null ]]
 done
+# The window comes up before the boot loader reads the profiles, so the damaged store is set aside a little later.
+for _ in {1..300}; do
+    [[ -e $saves/$index.unreadable ]] && break
+    sleep 0.1
+done
 test -e "$saves/$index.unreadable"
 shown_and_ended damaged
 

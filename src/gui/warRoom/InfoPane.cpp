@@ -11,7 +11,7 @@ namespace {
 constexpr Widget::Size priceSize{214, 60};
 // On the notice's board, which hangs in the pane's upper right where the help's cards leave it in view.
 constexpr Widget::Point lockIconPlace{584, 51};
-constexpr Widget::Rect lockTextBox{764, 46, 310, 160};
+constexpr Widget::Rect lockTextBox{738, 46, 346, 160};
 constexpr double bubbleGap = 4;
 } // namespace
 

@@ -169,5 +169,7 @@ void lmSceneNode::leaveTool()
 void lmSceneNode::forgetPlace()
 {
     x_ = y_ = 0;
+    // Its new content starts unscaled, and so must what it says of it.
+    scaleX_ = scaleY_ = 1;
     centered_ = false;
 }
