@@ -31,12 +31,7 @@ TEST(Loudspeakers, GetAGamesLoudnessInTheWarRoom)
     }
     drive::Driver game(options);
     const drive::Recorder recorder(game.host());
-    drive::Newcomer player(game);
-    game.wait(6000);
-    ASSERT_TRUE(game.press("profile0"));
-    player.reach("MapRoom");
-    ASSERT_TRUE(game.press("next"));
-    player.reach("WarRoom");
+    drive::Newcomer(game).reachNextWarRoom();
 
     const double from = recorder.seconds();
     constexpr double aMinuteMs = 60'000;

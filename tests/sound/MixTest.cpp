@@ -115,13 +115,24 @@ TEST(Mix, FrequentSoundsAreShortAndQuiet)
 TEST(Mix, InLightCombatTheBlowsAreHeardOverTheMusic)
 {
     // With an arrow and a hit a second there is no din to hide the music, so each of them has to stand clear of the
-    // music as it goes on, not only of its quiet bars. The war room's fortress cards never sound in a battle.
+    // music as it goes on, not only of its quiet bars. The war room's fortress cards never sound in a battle, and a
+    // tap answers the player's own finger (below).
     const double music = loudnessOf(recordings().at("TZ_DesertV3"), musicVolume).average;
     for (const std::string id : frequentSounds) {
-        if (id == "Castle_Select")
+        if (id == "Castle_Select" || id == "It_tap")
             continue;
         EXPECT_GT(loudnessOf(recordings().at(id)).loudest, music + 3) << id;
     }
+}
+
+TEST(Mix, ATapComesThroughTheMusicOfEveryScreen)
+{
+    // Players know when they have tapped, so a tap has only to come through the music, not stand over it as a blow
+    // does: squads and units are switched all through a battle, and at a blow's loudness the taps were a fifth of all
+    // that the busiest battles had to say.
+    const double tap = levelOf(recordings().at("It_tap"));
+    for (const char* id : musicLoops)
+        EXPECT_GT(tap, averageLevelOf(recordings().at(id)) + toDecibels(musicVolume)) << id;
 }
 
 TEST(Mix, NoTwoSoundsAreAlike)

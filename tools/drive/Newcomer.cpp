@@ -63,6 +63,15 @@ void Newcomer::startNewGame(int row)
     reach("Play");
 }
 
+void Newcomer::reachNextWarRoom(int row)
+{
+    reach("ProfileSelect");
+    press(fmt::format("profile{}", row));
+    reach("MapRoom");
+    press("next");
+    reach("WarRoom");
+}
+
 void Newcomer::skipTutorial()
 {
     press("TutorialPop.skip");

@@ -28,6 +28,8 @@ public:
     void reach(std::string_view screenName);
     /// From the logo to the first card of the first battle.
     void startNewGame(int row = 0);
+    /// From the logo through the map room to the war room of the level that comes next in a saved game.
+    void reachNextWarRoom(int row = 0);
     /// Ticks the box on the tutorial card that shows, and confirms it.
     void skipTutorial();
 
