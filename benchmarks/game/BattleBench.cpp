@@ -8,8 +8,17 @@
 
 namespace {
 
-constexpr int enemyCount = 200;
 constexpr int shotCount = 500;
+
+/// Where the crowd stands, so that every count of enemies fits on the field.
+constexpr double crowdLeft = 100;
+constexpr double crowdWidth = 1400;
+
+/// The crowds that show how the costs grow: that of the old benchmarks, five times as many, and five times that.
+void crowds(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+}
 
 /// Has all that a goblin has to place and animate on each tick.
 class Walker : public Dummy {
@@ -42,14 +51,14 @@ public:
 
 /// The shots creep along above the enemies' heads, so that every tick tests every pair and nothing ends.
 struct CrowdedBattle : Battle {
-    CrowdedBattle()
+    explicit CrowdedBattle(int enemyCount)
     {
         Sling::enrol();
         start({.squads = {{"Sling"}}});
         halt();
         loadAssets(Bolt::Class);
         for (int i = 0; i < enemyCount; ++i)
-            spawn(Walker::Class, 100 + 7 * i);
+            spawn(Walker::Class, crowdLeft + crowdWidth * i / enemyCount);
         CommandWeapon& weapon = arm().currentCommand()->weapon();
         for (int i = 0; i < shotCount; ++i) {
             const Point from{200 + 3.0 * i, 300.0 + i};
@@ -61,9 +70,9 @@ struct CrowdedBattle : Battle {
     }
 };
 
-void BareOverlapTests200By500(benchmark::State& state)
+void BareOverlapTests(benchmark::State& state)
 {
-    const CrowdedBattle battle;
+    const CrowdedBattle battle(static_cast<int>(state.range(0)));
     const auto shapesOf = [](plName tag) {
         std::vector<PlacedShape> shapes;
         for (LevelElement* element : Battle::tagged(tag))
@@ -81,11 +90,11 @@ void BareOverlapTests200By500(benchmark::State& state)
         benchmark::DoNotOptimize(hits);
     }
 }
-BENCHMARK(BareOverlapTests200By500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareOverlapTests)->Apply(crowds);
 
-void BattleTick200By500(benchmark::State& state)
+void BattleTick(benchmark::State& state)
 {
-    CrowdedBattle battle;
+    CrowdedBattle battle(static_cast<int>(state.range(0)));
     {
         const AllocationCounter counter(state);
         for (auto _ : state)
@@ -94,6 +103,16 @@ void BattleTick200By500(benchmark::State& state)
     if (Battle::tagged(tags::player_projectile).size() != shotCount)
         state.SkipWithError("shots were lost, so less was measured than is claimed");
 }
-BENCHMARK(BattleTick200By500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleTick)->Apply(crowds);
+
+/// Setting up a battle, filling it and clearing it away again, as a player's battle begins and ends.
+void BattleLife(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const CrowdedBattle battle(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(&battle);
+    }
+}
+BENCHMARK(BattleLife)->Apply(crowds);
 
 } // namespace

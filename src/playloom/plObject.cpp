@@ -37,6 +37,7 @@ void plObject::_addResponcibility(plObject& object)
         object.creator_->_removeResponcibility(object);
     object.creator_ = this;
     object.createdTicket_ = created_.add(&object);
+    ++createdChanges_;
 }
 
 void plObject::_removeResponcibility(plObject& object)
@@ -44,6 +45,7 @@ void plObject::_removeResponcibility(plObject& object)
     if (object.creator_ != this)
         return;
     created_.remove(object.createdTicket_);
+    ++createdChanges_;
     object.creator_ = nullptr;
 }
 
@@ -54,11 +56,34 @@ int plObject::uid()
     return uid_;
 }
 
+struct plObject::Answering {
+    std::size_t slot = 0;
+    std::uint32_t changes = 0;
+    std::vector<plObject*> objects;
+};
+
 void plObject::fastWhisper(const plSelector<void()>& name)
 {
-    const std::size_t before = created_.size();
-    whisper(name);
-    if (created_.size() != before)
+    if (!answering_)
+        answering_ = std::make_unique<Answering>(Answering{.slot = name.slot, .changes = createdChanges_ - 1});
+    if (answering_->slot != name.slot || answering_->changes != createdChanges_) {
+        answering_->objects.clear();
+        for (plObject* child : created_)
+            if (child->methods_->at(name.slot))
+                answering_->objects.push_back(child);
+        answering_->slot = name.slot;
+        answering_->changes = createdChanges_;
+    }
+    const std::uint32_t before = createdChanges_;
+    const Answering& answering = *answering_;
+    // A receiver that breaks the rule may release a sibling, or even have the list made anew for another name.
+    for (std::size_t i = 0; i < answering.objects.size() && answering.slot == name.slot && answering.changes == before;
+         ++i) {
+        plObject* const child = answering.objects[i];
+        if (createdChanges_ == before || child->creator_ == this)
+            child->callMethod(name);
+    }
+    if (createdChanges_ != before)
         log("you used fastWhipser when you should have used whisper");
 }
 

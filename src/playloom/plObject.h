@@ -229,6 +229,12 @@ private:
     bool enabled_ = false;
     int uid_ = -1;
     plRoster<plObject*> created_;
+    /// Counts the changes to `created_`.
+    std::uint32_t createdChanges_ = 0;
+    struct Answering;
+    /// Which created objects answer the name last fast-whispered: most answer nothing on those paths, and each tick
+    /// would otherwise look into every one of them.
+    std::unique_ptr<Answering> answering_;
     plLife life_;
     plTicket createdTicket_{};
     plTicket liveTicket_{};

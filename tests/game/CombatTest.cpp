@@ -130,6 +130,26 @@ TEST_F(Combat, AShotMeetsTheShapeThatAnEarlierHitOfTheTickGaveAnotherEnemy)
     }
 }
 
+// In a crowd the pass tests each shot only against the enemies that stand where it flies.
+TEST_F(Combat, InACrowdAShotStillStrikesTheFirstListedThatItMeetsAsTheEarlierHitsLeftThem)
+{
+    for (int i = 0; i < 80; ++i)
+        dummy(1200 + 5 * i);
+    auto& alarm = static_cast<Alarm&>(spawn(Alarm::Class, 500));
+    Dummy& sleeper = dummy(700);
+    alarm.sleeper = sleeper;
+    Dummy& first = dummy(1010);
+    Dummy& second = dummy(990);
+    pebbleAt(500);
+    pebbleAt(620);
+    pebbleAt(1000);
+    tick();
+    EXPECT_EQ(alarm.damageTaken(), 10);
+    EXPECT_EQ(sleeper.damageTaken(), 10);
+    EXPECT_EQ(first.damageTaken(), 10);
+    EXPECT_EQ(second.damageTaken(), 0);
+}
+
 TEST_F(Combat, APassingShotHitsEachEnemyOnceUpToItsLimitAndAReusedEnemyAfresh)
 {
     Dummy& first = dummy(500);

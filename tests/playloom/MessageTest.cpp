@@ -1,10 +1,14 @@
 #include "support/EngineTest.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace msg {
 PL_MESSAGE(RollCall, int(int offset, bool unheeded));
 PL_CALLBACK(onPoke, int());
+PL_CALLBACK(onNudge, void());
+PL_CALLBACK(onShove, void());
 } // namespace msg
 
 namespace {
@@ -40,6 +44,32 @@ class Heir : public Answerer {
 
 private:
     PL_METHOD(int, onPoke)() { return 99; }
+};
+
+/// Writes its name down on each nudge, and in capitals on each shove.
+class Nudged : public plObject {
+    PL_CLASS(Nudged, plObject);
+
+public:
+    static Nudged& make(plObject& creator, std::string& heard, char name)
+    {
+        auto& made = creator.create<Nudged>();
+        made.heard = &heard;
+        made.name = name;
+        return made;
+    }
+
+    std::string* heard = nullptr;
+    char name = '?';
+    std::function<void()> whenNudged = [] {};
+
+private:
+    PL_METHOD(void, onNudge)()
+    {
+        *heard += name;
+        whenNudged();
+    }
+    PL_METHOD(void, onShove)() { *heard += static_cast<char>(std::toupper(name)); }
 };
 
 class Messages : public EngineTest {
@@ -86,6 +116,35 @@ TEST_F(Messages, TellReachesTheCreatorTheSiblingsWithTheSenderAndTheChildren)
     Answerer::make(Answerer::make(parent, 3), 5);
     EXPECT_THAT(sender.tell(msg::onPoke), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(parent.whisper(msg::onPoke), ElementsAre(2, 3));
+}
+
+// The fast whisper remembers who answers, so it must notice every change to the children and to the name.
+TEST_F(Messages, AFastWhisperReachesTheChildrenThatAnswerAsTheyAreNow)
+{
+    std::string heard;
+    auto& parent = pl::create<plObject>();
+    auto& a = Nudged::make(parent, heard, 'a');
+    parent.create<plObject>();
+    Nudged::make(parent, heard, 'b');
+    const auto whisper = [&](const auto& name) {
+        heard.clear();
+        parent.fastWhisper(name);
+        return heard;
+    };
+    EXPECT_EQ(whisper(msg::onNudge), "ab");
+    EXPECT_EQ(whisper(msg::onShove), "AB");
+    auto& c = Nudged::make(parent, heard, 'c');
+    EXPECT_EQ(whisper(msg::onShove), "ABC");
+    a.release();
+    EXPECT_EQ(whisper(msg::onNudge), "bc");
+    Nudged::make(c, heard, 'x');
+    EXPECT_EQ(whisper(msg::onNudge), "bc");
+
+    // Breaking the rule is told, and the walk passes over what was released.
+    auto& d = Nudged::make(parent, heard, 'd');
+    c.whenNudged = [&] { d.release(); };
+    EXPECT_EQ(whisper(msg::onNudge), "bc");
+    EXPECT_THAT(logged, Contains(HasSubstr("you used fastWhipser when you should have used whisper")));
 }
 
 TEST_F(Messages, ASubclassInheritsAndReplacesHandlersAndAReleasedObjectHasNone)

@@ -4,6 +4,9 @@
 
 namespace {
 
+/// So many enemies, and the shots are tested only against those that stand where they fly.
+constexpr std::size_t crowd = 64;
+
 void collect(plName tag, std::vector<LevelElement*>& elements)
 {
     elements.clear();
@@ -50,7 +53,19 @@ void CollisionPass::playerShotsAgainstEnemies()
 void CollisionPass::strikeEnemies(LevelElement& shot)
 {
     PlacedShape shape = shot.collider().placed();
-    for (std::size_t i = 0, count = enemyShapes_.size(); i < count; ++i) {
+    std::size_t from = 0;
+    // In a crowd, the index finds the first hit; from there on, any hit may change the shapes, so they are tested
+    // in turn as in a small battle.
+    if (enemyShapes_.size() >= crowd) {
+        if (!indexed_)
+            enemyIndex_.build(enemyShapes_);
+        indexed_ = true;
+        const auto first = enemyIndex_.firstHit(shape, [this](std::size_t i) { return enemies_[i]->alive(); });
+        if (!first)
+            return;
+        from = *first;
+    }
+    for (std::size_t i = from, count = enemyShapes_.size(); i < count; ++i) {
         if (!enemyShapes_[i].overlaps(shape) || !enemies_[i]->alive())
             continue;
         shot.creator()->callMethod(msg::onPlayerProjectileTargetCollision, shot, *enemies_[i]);
@@ -64,6 +79,7 @@ void CollisionPass::strikeEnemies(LevelElement& shot)
 
 void CollisionPass::measureEnemies()
 {
+    indexed_ = false;
     enemyShapes_.resize(enemies_.size());
     // Those that have died are not tested again, and one released at once has no collider left to ask.
     for (std::size_t i = 0; i < enemies_.size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gobs/Collider.h"
+#include "game/level/ShapeIndex.h"
 
 #include <vector>
 
@@ -25,4 +26,7 @@ private:
     std::vector<LevelElement*> shields_;
     /// The shapes of `enemies_`, side by side, because every shot is tested against all of them.
     std::vector<PlacedShape> enemyShapes_;
+    /// For a crowd, the same shapes by where they stand, made anew for the first shot after they change.
+    ShapeIndex enemyIndex_;
+    bool indexed_ = false;
 };

@@ -26,7 +26,12 @@ public:
     /// Does nothing for an object that is not a child.
     void removeChild(DisplayObject& child);
 
-    const std::vector<DisplayObject*>& children() const { return children_; }
+    /// Back to front.
+    const std::vector<DisplayObject*>& children() const
+    {
+        closeGaps();
+        return children_;
+    }
 
     /// Whether `object` is this container or lies anywhere inside it.
     bool contains(const DisplayObject& object) const;
@@ -37,7 +42,16 @@ protected:
     DisplayObject* pick(Point local) override;
 
 private:
-    std::vector<DisplayObject*> children_;
+    /// Keeps the slots of children that left from being visited, and the list from being closed up under a walk.
+    class Walk;
+
+    // A child that leaves only empties its slot, so that clearing a layer of thousands takes no search and no shift
+    // for each of them; the gaps are closed up together, once they are half the list or when the list is asked for.
+    void closeGaps() const;
+
+    mutable std::vector<DisplayObject*> children_;
+    mutable std::size_t gaps_ = 0;
+    mutable int walks_ = 0;
     std::vector<std::unique_ptr<DisplayObject>> owned_;
 };
 

@@ -100,6 +100,7 @@ private:
     Matrix globalTransform() const;
 
     Container* parent_ = nullptr;
+    std::size_t slot_ = 0; ///< Its place in the parent's list.
     Signal<const PointerEvent&> pointerEvents_;
     std::shared_ptr<void> lifetime_;
 };

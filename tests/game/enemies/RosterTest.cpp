@@ -21,50 +21,32 @@ struct Member {
 
 constexpr unsigned besieges = hurts | stops;
 constexpr unsigned garrisons = besieges | letsTroopsOut;
+/// The job of a class that derives from no behaviour below.
+constexpr unsigned unknown = ~0u;
 
-constexpr Member roster[] = {
-    {"DartGoblin_Standard", hurts},
-    {"DartGoblin_Armored", hurts},
-    {"DartGoblin_Cinder", hurts},
+/// By behaviour: every row of a behaviour's table of variants does the same job, so a new row needs nothing here.
+constexpr Member behaviours[] = {
+    {"PacingDartGoblin", hurts},
+    {"WatchingDartGoblin", hurts},
     {"DartGoblin_Rage", hurts},
     {"GorehornMinor_Standard", hurts},
     {"GorehornGreater_Standard", besieges},
-    {"Clobberfiend_Standard", besieges},
-    {"Clobberfiend_Armored", besieges},
-    {"Clobberfiend_HeavyArmored", besieges},
-    {"ClobberKing_Standard", besieges},
-    {"ClobberKing_Armored", besieges},
-    {"ClobberKing_Cinder", besieges},
-    {"BattleMage_Standard", hurts},
-    {"BattleMage_Rage", hurts},
-    {"BattleMage_Cinder", hurts},
-    {"SupportWizard_Standard", buffs},
-    {"SupportWizard_Cinder", buffs},
-    {"SupportWizard_Rage", buffs},
+    {"Brute", besieges},
+    {"BlinkingMage", hurts},
+    {"WalkingMage", hurts},
+    {"WaryShaman", buffs},
+    {"CreepingShaman", buffs},
     {"Elemental_Rock", besieges},
     {"Elemental_Cinder", besieges},
     {"Glider_Standard", hurts},
     {"Glider_Rage", hurts},
     {"Dirigible_Standard", hurts | letsTroopsOut},
-    {"DoomWagonLvl1_Standard", besieges},
-    {"DoomWagonLvl2_Standard", besieges},
-    {"DoomWagonLvl3_Standard", besieges},
+    {"DoomWagon", besieges},
     {"Ballista_Standard", hurts},
-    {"GoblinCastle01_Standard", garrisons},
-    {"GoblinCastle02_Standard", garrisons},
-    {"GoblinCastle03_Standard", garrisons},
-    {"WizardTower_Standard", garrisons},
-    {"WizardTower_Cinder", garrisons},
-    {"DartTower_Standard", garrisons},
-    {"DartTower_Medium", garrisons},
-    {"DartTower_Cinder", garrisons},
-    {"GoblinCastleWall_Small", garrisons},
-    {"GoblinCastleWall_Medium", garrisons},
-    {"GoblinCastleWall_Large", garrisons},
+    {"Stronghold", garrisons},
+    {"CastleWall", garrisons},
     {"GoblinHouse_Standard", letsTroopsOut},
-    {"TownHall_Rage", letsTroopsOut},
-    {"GoblinMine01", letsTroopsOut},
-    {"GoblinMine02", letsTroopsOut},
+    {"Hall", letsTroopsOut},
     {"Spiketrap_Standard", letsTroopsOut},
     {"Loot_Barrel", passes},
     {"Loot_WheelBarrow", passes},
@@ -72,23 +54,44 @@ constexpr Member roster[] = {
     {"TrainingClobberfiend_Standard", stops},
     {"TrainingGoblinHouse_Standard", letsTroopsOut},
     {"TrainingLootBarrel", passes},
-    {"TutorialEnemy_close", stops},
-    {"TutorialEnemy_far", stops},
+    {"TutorialTarget", stops},
 };
+
+const plClass* behaviourClass(std::string_view name)
+{
+    return plClass::find(fmt::format("game.enemies.{}", name));
+}
+
+/// Every enemy class of the game, with the job of the behaviour that it is or is a variant of.
+std::vector<Member> roster()
+{
+    std::vector<Member> members;
+    for (const plClass* type : plClass::all()) {
+        if (type->package() != "game.enemies" || !type->constructible())
+            continue;
+        Member& member = members.emplace_back(Member{type->name(), unknown});
+        const plClass* closest = nullptr;
+        for (const auto& [name, job] : behaviours) {
+            const plClass* behaviour = behaviourClass(name);
+            if (behaviour && type->derivesFrom(*behaviour) && (!closest || behaviour->derivesFrom(*closest))) {
+                closest = behaviour;
+                member.job = job;
+            }
+        }
+    }
+    return members;
+}
 
 constexpr int ticksPerSecond = 30;
 
 using Roster = EnemyTest;
 
-TEST_F(Roster, HoldsEveryEnemyClassAndWhatEveryTriggerTypeNames)
+TEST_F(Roster, KnowsTheJobOfEveryEnemyClassAndWhatEveryTriggerTypeNames)
 {
-    std::vector<std::string_view> classes;
-    for (const plClass* type : plClass::all())
-        if (type->package() == "game.enemies" && type->constructible())
-            classes.push_back(type->name());
-    std::vector<std::string_view> listed;
-    std::ranges::transform(roster, std::back_inserter(listed), &Member::name);
-    EXPECT_THAT(classes, testing::UnorderedElementsAreArray(listed));
+    for (const auto& [name, job] : behaviours)
+        EXPECT_TRUE(behaviourClass(name)) << "there is no class " << name;
+    for (const Member& member : roster())
+        EXPECT_NE(member.job, unknown) << member.name << " needs its behaviour in the roster";
 
     for (const std::string_view type : triggerType::spawning())
         EXPECT_TRUE(triggerType::spawnableOf(type)) << type;
@@ -257,6 +260,6 @@ TEST_P(EveryEnemy, LivesTheSameLifeWhenItComesBackFromItsPool)
     EXPECT_THAT(biography(reused), testing::Pointwise(testing::Eq(), firstLife));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryEnemy, testing::ValuesIn(roster), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryEnemy, testing::ValuesIn(roster()), testing::PrintToStringParamName());
 
 } // namespace

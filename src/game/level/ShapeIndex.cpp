@@ -1,0 +1,75 @@
+#include "game/level/ShapeIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// From the leftmost to the rightmost point that either way of testing it may use.
+std::pair<double, double> spanOf(const PlacedShape& shape)
+{
+    double left = std::min(shape.left, shape.right);
+    double right = std::max(shape.left, shape.right);
+    if (shape.isCircle) {
+        left = std::min(left, shape.centre.x - std::abs(shape.radius));
+        right = std::max(right, shape.centre.x + std::abs(shape.radius));
+    }
+    return {left, right};
+}
+
+bool finite(double a, double b)
+{
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+/// Far wider than any rounding in the tests of overlap, so that shapes that just meet are still looked at.
+double slack(double magnitude)
+{
+    return 1e-9 * (1 + magnitude);
+}
+
+} // namespace
+
+void ShapeIndex::build(const std::vector<PlacedShape>& shapes)
+{
+    shapes_ = &shapes;
+    byLeft_.clear();
+    unplaced_.clear();
+    widest_ = farthest_ = 0;
+    for (std::uint32_t i = 0; i < shapes.size(); ++i) {
+        const auto [left, right] = spanOf(shapes[i]);
+        if (!finite(left, right)) {
+            unplaced_.push_back(i);
+            continue;
+        }
+        byLeft_.push_back({left, right, i});
+        widest_ = std::max(widest_, right - left);
+        farthest_ = std::max({farthest_, std::abs(left), std::abs(right)});
+    }
+    std::ranges::sort(byLeft_, {}, &Span::left);
+}
+
+std::optional<std::size_t> ShapeIndex::firstHit(const PlacedShape& shot,
+                                                const std::function<bool(std::size_t)>& counts) const
+{
+    std::optional<std::size_t> first;
+    const auto consider = [&](std::size_t i) {
+        if ((!first || i < *first) && (*shapes_)[i].overlaps(shot) && counts(i))
+            first = i;
+    };
+    const auto [left, right] = spanOf(shot);
+    if (!finite(left, right)) {
+        for (std::size_t i = 0; i < shapes_->size(); ++i)
+            consider(i);
+        return first;
+    }
+    const double margin = slack(farthest_ + widest_ + std::max(std::abs(left), std::abs(right)));
+    // No shape that starts farther left than the widest one is wide can reach the shot.
+    auto span = std::ranges::lower_bound(byLeft_, left - widest_ - margin, {}, &Span::left);
+    for (; span != byLeft_.end() && span->left <= right + margin; ++span)
+        if (span->right >= left - margin)
+            consider(span->index);
+    for (const std::uint32_t i : unplaced_)
+        consider(i);
+    return first;
+}

@@ -1,0 +1,82 @@
+#include "game/level/ShapeIndex.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <random>
+
+namespace {
+
+PlacedShape circle(double x, double y, double radius)
+{
+    return {x - radius, x + radius, y - radius, y + radius, true, {x, y}, radius};
+}
+
+PlacedShape box(double left, double top, double width, double height)
+{
+    return {left, left + width, top, top + height, false};
+}
+
+/// On a coarse grid, so that many shapes just touch, which is no overlap; with some that are wide, mirrored or lost.
+PlacedShape anyShape(std::mt19937& random)
+{
+    const auto step = [&](int most) { return static_cast<double>(std::uniform_int_distribution(-most, most)(random)); };
+    switch (random() % 8) {
+    case 0:
+        return box(10 * step(100), 10 * step(10), 10 * step(60), 10 * step(6));
+    case 1:
+        return circle(10 * step(100), 10 * step(10), -10 * step(4));
+    case 2:
+        return circle(std::numeric_limits<double>::quiet_NaN(), 0, 10);
+    case 3:
+        return box(10 * step(100), 0, std::numeric_limits<double>::infinity(), 10);
+    default:
+        return random() % 2 ? circle(10 * step(100), 10 * step(10), 10 * step(4))
+                            : box(10 * step(100), 10 * step(10), 10 * step(6), 10 * step(6));
+    }
+}
+
+// The collision pass hands each shot the first enemy in the list that it overlaps and that still lives.
+TEST(ShapeIndex, FindsTheSameFirstHitAsTestingEveryShapeInTurn)
+{
+    std::mt19937 random(3);
+    ShapeIndex index;
+    int hits = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::vector<PlacedShape> shapes(200);
+        for (PlacedShape& shape : shapes)
+            shape = anyShape(random);
+        index.build(shapes);
+        std::vector<bool> alive(shapes.size());
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            alive[i] = random() % 4 != 0;
+        const auto counts = [&](std::size_t i) { return alive[i]; };
+
+        for (int n = 0; n < 100; ++n) {
+            const PlacedShape shot = anyShape(random);
+            std::optional<std::size_t> expected;
+            for (std::size_t i = 0; i < shapes.size() && !expected; ++i)
+                if (shapes[i].overlaps(shot) && alive[i])
+                    expected = i;
+            ASSERT_EQ(index.firstHit(shot, counts), expected) << "round " << round << ", shot " << n;
+            hits += expected.has_value();
+        }
+    }
+    // Most shots hit something, and many miss, or the comparison shows little.
+    EXPECT_GT(hits, 1000);
+    EXPECT_LT(hits, 3000);
+}
+
+TEST(ShapeIndex, ShapesThatOnlyTouchAreNotHit)
+{
+    const std::vector shapes{circle(0, 0, 10), box(30, -5, 10, 10), circle(100, 0, 10)};
+    ShapeIndex index;
+    index.build(shapes);
+    const auto all = [](std::size_t) { return true; };
+    EXPECT_EQ(index.firstHit(circle(20, 0, 10), all), std::nullopt);
+    EXPECT_EQ(index.firstHit(circle(20.5, 0, 10), all), 1u);
+    EXPECT_EQ(index.firstHit(box(90, -1, 100, 2), all), 2u);
+    EXPECT_EQ(index.firstHit(box(-100, -1, 300, 2), all), 0u);
+}
+
+} // namespace
