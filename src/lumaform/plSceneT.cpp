@@ -38,7 +38,11 @@ lmSceneNode* plSceneT::get(plName id) const
 
 void plSceneT::setNodeOffset(double x, double y)
 {
+    if (settled_ && x == nodeOffset_.x && y == nodeOffset_.y)
+        return;
     nodeOffset_ = {x, y};
+    // Each node that is placed by more than its position and the offset undoes this as it is placed.
+    settled_ = true;
     fastWhisper(msg::onUpdateOffset);
 }
 

@@ -50,6 +50,8 @@ public:
     double nodeOffsetY() const { return nodeOffset_.y; }
     void setNodeOffsetX(double x) { setNodeOffset(x, nodeOffset_.y); }
     void setNodeOffsetY(double y) { setNodeOffset(nodeOffset_.x, y); }
+    /// Places every node again, unless the offset is the one they were last placed with and none of them has changed
+    /// in a way that placing would see since then.
     void setNodeOffset(double x, double y);
 
     static lmLayerNode* layer(plName name) { return lmScene::getLayer(name); }
@@ -78,9 +80,20 @@ private:
     void enter(lmSceneNode& node, plName id);
 
     /// On creation rather than on recycling, since an element may still move after its release.
-    void onCreate() override { nodeOffset_ = {}; }
+    void onCreate() override
+    {
+        nodeOffset_ = {};
+        settled_ = false;
+    }
+
+    /// For a node that has come, gone or changed so that placing it again would move it.
+    void unsettle() { settled_ = false; }
 
     platform::Point nodeOffset_;
+    /// Every node stands where the offset puts it, and would stay there if it were placed again with the same offset.
+    /// Elements that stand still place their nodes on every tick, and each walk over them reaches into memory that
+    /// nothing else of theirs needs on that tick.
+    bool settled_ = false;
     std::vector<lmSceneNode*> nodesWithIds_;
 };
 

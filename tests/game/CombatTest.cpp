@@ -3,6 +3,7 @@
 #include "support/Sling.h"
 
 #include "game/gobs/EnemyWeapon.h"
+#include "game/gobs/HealthBar.h"
 #include "game/level/Targeting.h"
 #include "platform/Random.h"
 
@@ -198,6 +199,25 @@ TEST_F(Combat, RangeEventsComeOnceForEachArrival)
     EXPECT_FALSE(walker.enemy().inRange());
     EXPECT_THAT(walker.walkTo(900), ElementsAre("out"));
     EXPECT_THAT(walker.walkTo(839), ElementsAre("in", "close"));
+}
+
+TEST_F(Combat, AHealthBarStaysUnderItsEnemyAsItMovesAndAsItsLayoutChanges)
+{
+    Witness& walker = witness(300);
+    HealthBar& bar = walker.healthBar();
+    bar.setup();
+    const auto barAt = [&] {
+        const platform::DisplayObject& content = *bar.scene().get("healthBar")->content();
+        return Point{content.x, content.y};
+    };
+    walker.walkTo(400);
+    const double y = walker.y + 20;
+    EXPECT_EQ(barAt(), (Point{381, y}));
+    bar.healthBarXScale = 2;
+    tick();
+    EXPECT_EQ(barAt(), (Point{362, y}));
+    walker.walkTo(300);
+    EXPECT_EQ(barAt(), (Point{262, y}));
 }
 
 TEST_F(Combat, AMarkSetOnReachingTheLastOneStands)

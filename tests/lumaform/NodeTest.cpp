@@ -60,6 +60,24 @@ TEST_F(Nodes, TheOffsetMovesNodesOfBothListsAndNoLayer)
     EXPECT_EQ(picture.parent(), gui.content());
 }
 
+TEST_F(Nodes, TheSameOffsetAgainPlacesWhatHasChangedSince)
+{
+    auto& standing = card().at(1, 2);
+    auto& group = scene.createGpuTransformNode("group").center();
+    auto& joining = card().at(3, 4);
+    scene.setNodeOffset(10, 20);
+
+    auto& late = card();
+    scene.setNodeOffset(10, 20);
+    EXPECT_EQ(placeOf(standing), (Point{11, 22}));
+    EXPECT_EQ(placeOf(late), (Point{10, 20}));
+
+    // The group is not told that its bounds grow, and its pivot follows them all the same.
+    joining.attach(group);
+    scene.setNodeOffset(10, 20);
+    EXPECT_EQ((Point{group.pivotX(), group.pivotY()}), (Point{100, 50}));
+}
+
 TEST_F(Nodes, ACentredPictureStaysPutWhenMirroredTurnedOrShrunkToNothing)
 {
     auto& picture = card().center();

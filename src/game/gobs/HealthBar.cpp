@@ -12,14 +12,18 @@ constexpr double fullFrame = 100;
 void HealthBar::setup()
 {
     bar_ = &scene().createGpuAnimatedSpriteNode("healthBar").attach(layer::healthBars);
+    followed_.reset();
     bar_->addAnimationUsingTexturesFromLibraryAtlas("BasicEnemyHealthBar", "healthBar");
     bar_->setScaleX(healthBarXScale).gotoAndStop("healthBar", fullFrame);
 }
 
 void HealthBar::follow()
 {
-    if (bar_)
-        bar_->at(element().x + healthBarXOffset * healthBarXScale, element().y + healthBarYOffset);
+    const Point target{element().x + healthBarXOffset * healthBarXScale, element().y + healthBarYOffset};
+    if (!bar_ || (followed_ && followed_->x == target.x && followed_->y == target.y))
+        return;
+    bar_->at(target.x, target.y);
+    followed_ = target;
 }
 
 void HealthBar::onCreate()
@@ -32,6 +36,7 @@ void HealthBar::onRecycle()
     element().fastHealthBar = nullptr;
     static_cast<HealthBarLayout&>(*this) = {};
     bar_ = nullptr;
+    followed_.reset();
 }
 
 void HealthBar::onHealthUpdated(double health, double maxHealth)

@@ -2,6 +2,8 @@
 
 #include "game/gobs/LevelComponent.h"
 
+#include <optional>
+
 class lmGpuAnimatedSpriteNode;
 
 struct HealthBarLayout {
@@ -27,4 +29,7 @@ private:
     PL_METHOD(void, onHealthUpdated)(double health, double maxHealth);
 
     lmGpuAnimatedSpriteNode* bar_ = nullptr;
+    /// Where `follow` last put the bar, which nothing else moves. Most of a crowd stands still on most ticks, and the
+    /// bar's node lies where nothing else of the enemy's is needed on a tick.
+    std::optional<Point> followed_;
 };

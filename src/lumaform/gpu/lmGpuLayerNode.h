@@ -17,6 +17,7 @@ public:
 private:
     void onCreate() override;
     PL_METHOD(void, onRefreshLayerTransform)() { refresh(); }
+    bool placedByOffsetAlone() const override { return false; }
     void placeX() override;
     void placeY() override;
 };

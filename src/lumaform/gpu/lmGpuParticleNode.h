@@ -29,6 +29,8 @@ public:
 
 private:
     void onCreate() override { makeContent<platform::Container>(); }
+    /// Its emitter may have gone, or come, since it was last placed.
+    bool placedByOffsetAlone() const override { return false; }
     void placeX() override;
     void placeY() override;
     void complete();

@@ -19,6 +19,8 @@ public:
     lmGpuSceneNode& refresh() override;
 
 protected:
+    /// A centred one takes its pivot from its content's bounds, which change without telling the node.
+    bool placedByOffsetAlone() const override { return !centered(); }
     void placeX() override;
     void placeY() override;
     lmSceneNode* findLayer(plName name) const override;

@@ -8,12 +8,14 @@ void lmSceneNode::setContent(std::unique_ptr<platform::DisplayObject> content)
 {
     content_ = content.get();
     ownedContent_ = std::move(content);
+    unsettleTool();
 }
 
 void lmSceneNode::borrowContent(platform::DisplayObject* content)
 {
     content_ = content;
     ownedContent_.reset();
+    unsettleTool();
 }
 
 lmSceneNode& lmSceneNode::setX(double x)
@@ -61,6 +63,7 @@ lmSceneNode& lmSceneNode::setHeight(double height)
 lmSceneNode& lmSceneNode::center()
 {
     centered_ = true;
+    unsettleTool();
     return refresh();
 }
 
@@ -136,11 +139,26 @@ plElement* lmSceneNode::owner() const
     return tool_ ? tool_->element() : nullptr;
 }
 
+void lmSceneNode::onUpdateOffset()
+{
+    refresh();
+    if (tool_ && !placedByOffsetAlone())
+        tool_->unsettle();
+}
+
+void lmSceneNode::unsettleTool()
+{
+    if (tool_)
+        tool_->unsettle();
+}
+
 void lmSceneNode::_create()
 {
     // A pooled node may have been moved after its release.
     forgetPlace();
     tool_ = creator()->as<plSceneT>();
+    // A new node stands where nothing has placed it yet.
+    unsettleTool();
     Super::_create();
 }
 
@@ -160,6 +178,7 @@ void lmSceneNode::_recycle()
 
 void lmSceneNode::leaveTool()
 {
+    unsettleTool();
     if (plSceneT* tool = std::exchange(tool_, nullptr))
         std::erase(tool->nodesWithIds_, this);
     nid_ = {};

@@ -91,6 +91,10 @@ protected:
             element->callMethod(name, arguments...);
     }
 
+    /// True when placing the content again with the same offset cannot move it: when its place follows from the
+    /// position and the offset alone, which only the node's own setters change.
+    virtual bool placedByOffsetAlone() const { return false; }
+
     /// Called only while there is content.
     virtual void placeX();
     virtual void placeY();
@@ -104,8 +108,10 @@ protected:
 private:
     friend class plSceneT;
 
-    PL_METHOD(void, onUpdateOffset)() { refresh(); }
+    PL_METHOD(void, onUpdateOffset)();
     plElement* owner() const;
+    /// Tells the tool that its nodes must be placed again at the next offset, whether it changes or not.
+    void unsettleTool();
     void leaveTool();
     void forgetPlace();
 
