@@ -10,7 +10,7 @@ void Body::fit(LevelElement& element) const
     }
     reshape(element, shape);
     element.speed = speed.draw();
-    element.depthOffset = depth.draw();
+    element.setDepthOffset(depth.draw());
     element.setOffset(offset);
     element.spawnOffset = spawnOffset;
     for (const plName tag : tags)

@@ -45,7 +45,7 @@ void Flier::onCreate()
            .healthBarScale = 0.5,
            .speed = {glideSpeed}});
     arm(crossbow);
-    y = cruisingY;
+    moveTo({x, cruisingY});
     bobOffset_ = rand2(2 * std::numbers::pi / bobRadiansPerUnit);
     animate(fps, {"flight"});
     actor().setPivotX(airframe_.pivot.x).setPivotY(airframe_.pivot.y);

@@ -83,7 +83,7 @@ void Enemy::onCreate()
     setIsEnemy(true);
     ++*liveEnemies;
     element().sortable().setup();
-    element().y = Scene::groundY;
+    element().moveTo({element().x, Scene::groundY});
 }
 
 void Enemy::onRecycle()

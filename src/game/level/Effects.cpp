@@ -37,7 +37,7 @@ DeathEffect& DeathEffect::setup(const LevelElement& dying, const DeathEffectOrde
     actor().play(order.animation, false);
     moveTo(order.at);
     setOffset(order.offset);
-    depthOffset = dying.depthOffset;
+    setDepthOffset(dying.depthOffset);
     updatePosition();
     return *this;
 }
@@ -58,6 +58,6 @@ Doodad& Doodad::setup(std::string_view frameName)
 
 void Doodad::onCreate()
 {
-    y = doodadY;
+    moveTo({x, doodadY});
     scene().createGpuSpriteNode("actor").attach(layer::doodads);
 }

@@ -44,6 +44,13 @@ void LevelElement::moveTo(Point point)
 {
     x = point.x;
     y = point.y;
+    noteDepthKey();
+}
+
+void LevelElement::setDepthOffset(double offset)
+{
+    depthOffset = offset;
+    noteDepthKey();
 }
 
 void LevelElement::setOffset(Point offset)
@@ -78,6 +85,7 @@ void LevelElement::start()
 
 void LevelElement::updatePosition()
 {
+    noteDepthKey();
     if (plReplay::running())
         return;
     fastWhisper(msg::onPreUpdatePosition);
@@ -197,6 +205,7 @@ LevelElement::Standing LevelElement::standing() const
 void LevelElement::stand(const Standing& standing)
 {
     static_cast<Placement&>(*this) = standing.placement;
+    noteDepthKey();
     if (fastEnemy && standing.enemy)
         static_cast<EnemyStats&>(*fastEnemy) = *standing.enemy;
     if (fastCollider && standing.shape)

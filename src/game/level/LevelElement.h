@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 class Collectable;
 class HealthBar;
@@ -67,7 +68,10 @@ public:
     Timeline& timeline();
 
     Point position() const { return {x, y}; }
+    /// Once the element has been sorted by depth, its y and depth offset change only through these and the tick's
+    /// motion, so that the depth order learns of it.
     void moveTo(Point point);
+    void setDepthOffset(double offset);
     void setOffset(Point offset);
 
     void setupX(double spawnX);
@@ -92,6 +96,11 @@ public:
 
     /// Called on every sortable element, from the back to the front, to put its sprites on top of their layer.
     virtual void onSorted();
+    /// What the depth order sorts by, and its note of having done so.
+    std::pair<double, double> depthKey() const { return {depthOffset, y}; }
+    void depthSorted() { run_.sortedKey = depthKey(); }
+    /// Counts the times that an element sorted by depth has moved off the key it was sorted by. Only grows.
+    static std::uint64_t depthKeyChanges() { return depthKeyChanges_; }
 
 protected:
     /// Makes the node "actor" as an animated sprite. It is attached to nothing when no layer is given.
@@ -127,6 +136,7 @@ private:
         bool keptCore = false;
         plName keptState;
         lmGpuAnimatedSpriteNode* animatedActor = nullptr;
+        std::optional<std::pair<double, double>> sortedKey;
     };
 
     /// What a replay leaves as it found it: where the element is and how it moves, the figures of its enemy and
@@ -147,6 +157,11 @@ private:
 
     lmSceneNode* actorNode() const { return run_.animatedActor ? run_.animatedActor : scene().get("actor"); }
     void screenRangeOut();
+    void noteDepthKey()
+    {
+        if (run_.sortedKey && *run_.sortedKey != depthKey())
+            ++depthKeyChanges_;
+    }
 
     PL_METHOD(void, $core_onUpdate)();
     PL_METHOD(void, _onKill)();
@@ -158,4 +173,7 @@ private:
     Enemy* fastEnemy = nullptr;
     HealthBar* fastHealthBar = nullptr;
     Run run_;
+
+    // Battles run on the main thread only.
+    static inline std::uint64_t depthKeyChanges_ = 0;
 };

@@ -125,13 +125,7 @@ void Logic::onDelayKill(LevelElement& element)
 
 void Logic::onZDepthSort()
 {
-    std::vector<LevelElement*> elements;
-    for (plElement* tagged : plTagT::getObjects(tags::sortable))
-        if (auto* element = tagged->as<LevelElement>())
-            elements.push_back(element);
-    std::ranges::stable_sort(elements, {}, [](const LevelElement* one) { return std::pair(one->depthOffset, one->y); });
-    for (LevelElement* element : elements)
-        element->onSorted();
+    depthOrder_.sort();
 }
 
 void Logic::$collision_onLateUpdate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level/CollisionPass.h"
+#include "game/level/DepthOrder.h"
 #include "lumaform/Messages.h"
 
 class Command;
@@ -37,4 +38,5 @@ private:
     std::vector<std::string> loadedTipAtlases_;
     std::vector<plHandle<LevelElement>> killQueue_;
     CollisionPass collisions_;
+    DepthOrder depthOrder_;
 };

@@ -19,7 +19,7 @@ void VictoryFlag::flagDrop()
 void VictoryFlag::onCreate()
 {
     build(levelIsEven() ? Material::wood : Material::stone);
-    depthOffset = -16;
+    setDepthOffset(-16);
     spawnOffset = -390;
     tag().add(tags::trigger);
 

@@ -2,6 +2,8 @@
 
 #include "lumaform/plSceneT.h"
 
+#include <algorithm>
+
 PL_DEFINE_CLASS(lmSceneNode);
 
 void lmSceneNode::setContent(std::unique_ptr<platform::DisplayObject> content)
@@ -102,8 +104,18 @@ lmSceneNode& lmSceneNode::attach(platform::Container& container)
     return *this;
 }
 
+void lmRestacking::note(platform::DisplayObject& content)
+{
+    content.track();
+    if (platform::Container* container = content.parent();
+        container && std::ranges::find(containers_, container) == containers_.end())
+        containers_.push_back(container);
+}
+
 lmSceneNode& lmSceneNode::bringToFront()
 {
+    if (content_ && lmRestacking::open_)
+        lmRestacking::open_->note(*content_);
     return parent() ? attach(*parent()) : *this;
 }
 

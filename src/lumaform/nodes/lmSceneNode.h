@@ -5,6 +5,30 @@
 #include "playloom/plElement.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+/// Watches the nodes brought to the front while it lives (the innermost one, when they nest): each node's content is
+/// tracked (see `platform::DisplayObject::track`), also one that has no parent yet, and each container it goes on top
+/// of is listed once.
+class lmRestacking {
+public:
+    lmRestacking() : outer_(std::exchange(open_, this)) {}
+    lmRestacking(const lmRestacking&) = delete;
+    lmRestacking& operator=(const lmRestacking&) = delete;
+    ~lmRestacking() { open_ = outer_; }
+
+    const std::vector<platform::Container*>& containers() const { return containers_; }
+
+private:
+    friend class lmSceneNode;
+
+    void note(platform::DisplayObject& content);
+
+    static inline lmRestacking* open_ = nullptr;
+    lmRestacking* outer_;
+    std::vector<platform::Container*> containers_;
+};
 
 /// One display object, its content, wrapped in an element. It stands at its own position plus its scene tool's node
 /// offset. While it has no content, as after its release, every operation on it is harmless.
@@ -55,6 +79,7 @@ public:
     lmSceneNode& attach(plName layerName);
     lmSceneNode& attach(lmSceneNode& parentNode);
     lmSceneNode& attach(platform::Container& container);
+    /// Within an `lmRestacking`, also tracks its content and lists the container.
     lmSceneNode& bringToFront();
     lmSceneNode& detach();
 

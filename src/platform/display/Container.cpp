@@ -41,6 +41,7 @@ private:
 
 Container::~Container()
 {
+    ++destroyed_;
     for (DisplayObject* child : children_)
         if (child)
             child->parent_ = nullptr;
@@ -52,8 +53,11 @@ void Container::addChild(DisplayObject& child)
         if (ancestor == &child)
             throw std::logic_error("a display object cannot lie inside itself");
     }
+    child.stacked_ = ++stackings_;
     if (child.parent_ == this && child.slot_ + 1 == children_.size())
         return;
+    if (child.tracked_)
+        ++trackedMoves_;
     child.removeFromParent();
     child.slot_ = children_.size();
     children_.push_back(&child);
@@ -83,6 +87,15 @@ void Container::closeGaps() const
     }
     children_.resize(kept);
     gaps_ = 0;
+}
+
+bool Container::stackedNoneBetween(std::uint64_t after, std::uint64_t upTo) const
+{
+    for (std::size_t slot = children_.size(); slot-- > 0;) {
+        if (const DisplayObject* child = children_[slot]; child && child->stacked_ <= upTo)
+            return child->stacked_ <= after;
+    }
+    return true;
 }
 
 bool Container::contains(const DisplayObject& object) const

@@ -36,6 +36,16 @@ public:
     /// Whether `object` is this container or lies anywhere inside it.
     bool contains(const DisplayObject& object) const;
 
+    /// Counts, over all containers, of the times a child went on top (also when it was on top already), of those
+    /// times for tracked children, and of the containers destroyed. Each only grows.
+    static std::uint64_t stackings() { return stackings_; }
+    static std::uint64_t trackedMoves() { return trackedMoves_; }
+    static std::uint64_t destroyed() { return destroyed_; }
+
+    /// Whether none of its children last went on top after the count of `stackings` was `after` and before it passed
+    /// `upTo`. Costs only the children that went on top after `after`, since the list runs in the order they did.
+    bool stackedNoneBetween(std::uint64_t after, std::uint64_t upTo) const;
+
 protected:
     void measure(Extent& extent, const Matrix& matrix) const override;
     void paint(Renderer& renderer, const DrawState& state) override;
@@ -53,6 +63,11 @@ private:
     mutable std::size_t gaps_ = 0;
     mutable int walks_ = 0;
     std::vector<std::unique_ptr<DisplayObject>> owned_;
+
+    // The display lists live on the main thread only.
+    static inline std::uint64_t stackings_ = 0;
+    static inline std::uint64_t trackedMoves_ = 0;
+    static inline std::uint64_t destroyed_ = 0;
 };
 
 } // namespace platform

@@ -57,6 +57,10 @@ public:
     Container* parent() const { return parent_; }
     void removeFromParent();
 
+    /// From now on each time it goes on top of a container counts in `Container::trackedMoves`, so that whoever
+    /// stacked it can tell later that nothing has moved it since.
+    void track() { tracked_ = true; }
+
     /// The unsigned size that it covers in its parent, scale and rotation included. Setting it sets the scale.
     double width() const { return bounds().width; }
     double height() const { return bounds().height; }
@@ -100,7 +104,9 @@ private:
     Matrix globalTransform() const;
 
     Container* parent_ = nullptr;
-    std::size_t slot_ = 0; ///< Its place in the parent's list.
+    std::size_t slot_ = 0;      ///< Its place in the parent's list.
+    std::uint64_t stacked_ = 0; ///< The count of `Container::stackings` when it last went on top of its parent.
+    bool tracked_ = false;
     Signal<const PointerEvent&> pointerEvents_;
     std::shared_ptr<void> lifetime_;
 };

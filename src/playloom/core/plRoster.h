@@ -17,7 +17,11 @@ public:
 
     class Walk {
     public:
-        explicit Walk(const plRoster& roster) : roster_(roster), end_(roster.entries_.size()) { ++roster_.walks_; }
+        explicit Walk(const plRoster& roster, std::size_t from = 0)
+            : roster_(roster), index_(from), end_(roster.entries_.size())
+        {
+            ++roster_.walks_;
+        }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         ~Walk()
@@ -43,6 +47,20 @@ public:
 
     Walk begin() const { return Walk(*this); }
     End end() const { return {}; }
+
+    /// The values listed under tickets after `ticket`, in order, as a copy.
+    std::vector<T> since(plTicket ticket) const
+    {
+        const auto first = std::partition_point(entries_.begin(), entries_.end(),
+                                                [ticket](const Entry& entry) { return entry.ticket <= ticket; });
+        std::vector<T> values;
+        for (Walk walk(*this, static_cast<std::size_t>(first - entries_.begin())); walk != End{}; ++walk)
+            values.push_back(*walk);
+        return values;
+    }
+
+    /// The last ticket that `add` issued, or none.
+    plTicket lastTicket() const { return plTicket{lastTicket_}; }
 
     std::size_t size() const { return entries_.size() - gaps_; }
     bool empty() const { return size() == 0; }

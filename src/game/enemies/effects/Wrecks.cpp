@@ -64,7 +64,7 @@ void DeathEffect_Glider::$falling_onUpdate()
 
 void DeathEffect_Glider::$falling_onExit()
 {
-    y = Scene::groundY;
+    moveTo({x, Scene::groundY});
     velX = velY = 0;
     actor().stop();
 }
