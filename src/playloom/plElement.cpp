@@ -29,14 +29,15 @@ plObject* plElement::gob(plName name, std::string_view typeName)
 
 plTool& plElement::getTool(const plClass& type, plName handle, double orderWeight)
 {
-    for (plTool* tool : tools_)
-        if (tool->handle_ == handle)
-            return *tool;
+    for (const MadeTool& made : tools_)
+        if (made.handle == handle)
+            return *made.tool;
 
     auto& tool = static_cast<plTool&>(plFactory::create(type, *this));
     tool.handle_ = handle;
     tool.orderWeight_ = orderWeight;
-    tools_.insert(std::ranges::upper_bound(tools_, orderWeight, {}, &plTool::orderWeight), &tool);
+    const auto weightOf = [](const MadeTool& made) { return made.tool->orderWeight(); };
+    tools_.insert(std::ranges::upper_bound(tools_, orderWeight, {}, weightOf), {handle, &tool});
     return tool;
 }
 
@@ -70,7 +71,7 @@ void plElement::releasetools()
     shown_ = false;
     // A state's Release method may ask for a tool that has already gone, so the table can grow as it is emptied.
     while (!tools_.empty()) {
-        plTool* const heaviest = tools_.back();
+        plTool* const heaviest = tools_.back().tool;
         tools_.pop_back();
         heaviest->release();
     }

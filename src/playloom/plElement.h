@@ -111,7 +111,13 @@ private:
     plLinkT* link_ = nullptr;
     plGlobalsT* globals_ = nullptr;
     plSceneT* scene_ = nullptr;
-    /// The tools made on first use, by ascending weight.
-    std::vector<plTool*> tools_;
+    struct MadeTool {
+        plName handle;
+        plTool* tool;
+    };
+
+    /// The tools made on first use, by ascending weight. Each handle lies beside its tool, so that finding one, as a
+    /// relay does on every tick, reads none of the others.
+    std::vector<MadeTool> tools_;
     bool shown_ = false;
 };

@@ -56,30 +56,32 @@ int plObject::uid()
     return uid_;
 }
 
-struct plObject::Answering {
-    std::size_t slot = 0;
-    std::uint32_t changes = 0;
-    std::vector<plObject*> objects;
-};
+void plObject::findAnswerers(std::uint32_t slot)
+{
+    if (answerers_)
+        answerers_->clear();
+    for (plObject* child : created_)
+        if (child->methods_->at(slot)) {
+            if (!answerers_)
+                answerers_ = std::make_unique<std::vector<plObject*>>();
+            answerers_->push_back(child);
+        }
+    answeringKnown_ = true;
+    answeringSlot_ = slot;
+    answeringChanges_ = createdChanges_;
+}
 
 void plObject::fastWhisper(const plSelector<void()>& name)
 {
-    if (!answering_)
-        answering_ = std::make_unique<Answering>(Answering{.slot = name.slot, .changes = createdChanges_ - 1});
-    if (answering_->slot != name.slot || answering_->changes != createdChanges_) {
-        answering_->objects.clear();
-        for (plObject* child : created_)
-            if (child->methods_->at(name.slot))
-                answering_->objects.push_back(child);
-        answering_->slot = name.slot;
-        answering_->changes = createdChanges_;
-    }
+    if (!answeringKnown_ || answeringSlot_ != name.slot || answeringChanges_ != createdChanges_)
+        findAnswerers(name.slot);
+    if (!answerers_)
+        return;
     const std::uint32_t before = createdChanges_;
-    const Answering& answering = *answering_;
+    const std::vector<plObject*>& answering = *answerers_;
     // A receiver that breaks the rule may release a sibling, or even have the list made anew for another name.
-    for (std::size_t i = 0; i < answering.objects.size() && answering.slot == name.slot && answering.changes == before;
-         ++i) {
-        plObject* const child = answering.objects[i];
+    for (std::size_t i = 0; i < answering.size() && answeringSlot_ == name.slot && answeringChanges_ == before; ++i) {
+        plObject* const child = answering[i];
         if (createdChanges_ == before || child->creator_ == this)
             child->callMethod(name);
     }

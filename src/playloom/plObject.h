@@ -221,20 +221,27 @@ private:
     void leaveCreator();
     double& profileStart(plName name);
 
+    void findAnswerers(std::uint32_t slot);
+
+    // What a tick asks of most objects lies together at the front.
     const plMethodTable* methods_;
     const plClass* class_ = nullptr;
     plObject* creator_ = nullptr;
     bool released_ = true;
     bool paused_ = false;
     bool enabled_ = false;
+    /// Which created objects answer the name last fast-whispered, as of the count of changes: most answer nothing on
+    /// those paths, and each tick would otherwise look into every one of them. When none does, the whisper reads
+    /// nothing beyond these fields.
+    bool answeringKnown_ = false;
     int uid_ = -1;
-    plRoster<plObject*> created_;
     /// Counts the changes to `created_`.
     std::uint32_t createdChanges_ = 0;
-    struct Answering;
-    /// Which created objects answer the name last fast-whispered: most answer nothing on those paths, and each tick
-    /// would otherwise look into every one of them.
-    std::unique_ptr<Answering> answering_;
+    std::uint32_t answeringSlot_ = 0;
+    std::uint32_t answeringChanges_ = 0;
+    /// Null while none has answered.
+    std::unique_ptr<std::vector<plObject*>> answerers_;
+    plRoster<plObject*> created_;
     plLife life_;
     plTicket createdTicket_{};
     plTicket liveTicket_{};

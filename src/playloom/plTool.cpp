@@ -24,5 +24,5 @@ void plTool::_recycle()
 void plTool::leaveToolTable()
 {
     if (!handle_.empty())
-        std::erase(element()->tools_, this);
+        std::erase_if(element()->tools_, [this](const plElement::MadeTool& made) { return made.tool == this; });
 }
