@@ -27,13 +27,30 @@ class Walker : public Dummy {
 public:
     static void listAtlases(plAtlasList& atlases) { atlases.emplace_back("dartGoblin_standard"); }
 
-private:
+protected:
     void onStart() override
     {
         healthBar().setup();
         createActor(layer::gpuLevel).addAnimationUsingTexturesFromLibraryAtlas("dartGoblin_standard", "walk");
         actor().play("walk");
     }
+};
+
+/// A goblin that steps to and fro on the spot, so that every tick places its sprites somewhere new.
+class Pacer : public Walker {
+    PL_CLASS(Pacer, Walker);
+
+    /// Design units per second.
+    static constexpr double stepSpeed = 30;
+
+    void onStart() override
+    {
+        Walker::onStart();
+        velX = stepSpeed;
+        $activate("pace");
+    }
+
+    PL_METHOD(void, $pace_onUpdate)() { velX = -velX; }
 };
 
 class Bolt : public ProjectileMotionRotation {
@@ -51,14 +68,14 @@ public:
 
 /// The shots creep along above the enemies' heads, so that every tick tests every pair and nothing ends.
 struct CrowdedBattle : Battle {
-    explicit CrowdedBattle(int enemyCount)
+    explicit CrowdedBattle(int enemyCount, plType<LevelElement> enemyClass = Walker::Class)
     {
         Sling::enrol();
         start({.squads = {{"Sling"}}});
         halt();
         loadAssets(Bolt::Class);
         for (int i = 0; i < enemyCount; ++i)
-            spawn(Walker::Class, crowdLeft + crowdWidth * i / enemyCount);
+            spawn(enemyClass, crowdLeft + crowdWidth * i / enemyCount);
         CommandWeapon& weapon = arm().currentCommand()->weapon();
         for (int i = 0; i < shotCount; ++i) {
             const Point from{200 + 3.0 * i, 300.0 + i};
@@ -92,9 +109,9 @@ void BareOverlapTests(benchmark::State& state)
 }
 BENCHMARK(BareOverlapTests)->Apply(crowds);
 
-void BattleTick(benchmark::State& state)
+void tickCrowd(benchmark::State& state, plType<LevelElement> enemyClass)
 {
-    CrowdedBattle battle(static_cast<int>(state.range(0)));
+    CrowdedBattle battle(static_cast<int>(state.range(0)), enemyClass);
     {
         const AllocationCounter counter(state);
         for (auto _ : state)
@@ -103,7 +120,19 @@ void BattleTick(benchmark::State& state)
     if (Battle::tagged(tags::player_projectile).size() != shotCount)
         state.SkipWithError("shots were lost, so less was measured than is claimed");
 }
+
+void BattleTick(benchmark::State& state)
+{
+    tickCrowd(state, Walker::Class);
+}
 BENCHMARK(BattleTick)->Apply(crowds);
+
+/// The same crowd, none of which stands still: what a marching horde costs to place.
+void PacingCrowdTick(benchmark::State& state)
+{
+    tickCrowd(state, Pacer::Class);
+}
+BENCHMARK(PacingCrowdTick)->Apply(crowds);
 
 /// Setting up a battle, filling it and clearing it away again, as a player's battle begins and ends.
 void BattleLife(benchmark::State& state)
