@@ -17,11 +17,12 @@ PlacedShape box(double left, double top, double width, double height)
     return {left, left + width, top, top + height, false};
 }
 
-/// On a coarse grid, so that many shapes just touch, which is no overlap; with some that are wide, mirrored or lost.
+/// On a coarse grid, so that many shapes just touch, which is no overlap; with some that are wide, tall, mirrored or
+/// lost.
 PlacedShape anyShape(std::mt19937& random)
 {
     const auto step = [&](int most) { return static_cast<double>(std::uniform_int_distribution(-most, most)(random)); };
-    switch (random() % 8) {
+    switch (random() % 9) {
     case 0:
         return box(10 * step(100), 10 * step(10), 10 * step(60), 10 * step(6));
     case 1:
@@ -30,6 +31,9 @@ PlacedShape anyShape(std::mt19937& random)
         return circle(std::numeric_limits<double>::quiet_NaN(), 0, 10);
     case 3:
         return box(10 * step(100), 0, std::numeric_limits<double>::infinity(), 10);
+    case 4:
+        return random() % 2 ? circle(10 * step(100), std::numeric_limits<double>::quiet_NaN(), 10)
+                            : box(10 * step(100), 10 * step(10), 10 * step(6), std::numeric_limits<double>::infinity());
     default:
         return random() % 2 ? circle(10 * step(100), 10 * step(10), 10 * step(4))
                             : box(10 * step(100), 10 * step(10), 10 * step(6), 10 * step(6));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,6 +16,22 @@ std::pair<double, double> spanOf(const PlacedShape& shape)
         right = std::max(right, shape.centre.x + std::abs(shape.radius));
     }
     return {left, right};
+}
+
+constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+/// From the highest to the lowest point that either way of testing it may use; everything, where that is not known.
+std::pair<double, double> heightOf(const PlacedShape& shape)
+{
+    double top = std::min(shape.top, shape.bottom);
+    double bottom = std::max(shape.top, shape.bottom);
+    if (shape.isCircle) {
+        top = std::min(top, shape.centre.y - std::abs(shape.radius));
+        bottom = std::max(bottom, shape.centre.y + std::abs(shape.radius));
+    }
+    if (!std::isfinite(top) || !std::isfinite(bottom))
+        return {-unbounded, unbounded};
+    return {top, bottom};
 }
 
 bool finite(double a, double b)
@@ -35,16 +52,19 @@ void ShapeIndex::build(const std::vector<PlacedShape>& shapes)
     shapes_ = &shapes;
     byLeft_.clear();
     unplaced_.clear();
-    widest_ = farthest_ = 0;
+    widest_ = farthest_ = farthestUp_ = 0;
     for (std::uint32_t i = 0; i < shapes.size(); ++i) {
         const auto [left, right] = spanOf(shapes[i]);
         if (!finite(left, right)) {
             unplaced_.push_back(i);
             continue;
         }
-        byLeft_.push_back({left, right, i});
+        const auto [top, bottom] = heightOf(shapes[i]);
+        byLeft_.push_back({left, right, top, bottom, i});
         widest_ = std::max(widest_, right - left);
         farthest_ = std::max({farthest_, std::abs(left), std::abs(right)});
+        if (top != -unbounded)
+            farthestUp_ = std::max({farthestUp_, std::abs(top), std::abs(bottom)});
     }
     std::ranges::sort(byLeft_, {}, &Span::left);
 }
@@ -64,10 +84,14 @@ std::optional<std::size_t> ShapeIndex::firstHit(const PlacedShape& shot,
         return first;
     }
     const double margin = slack(farthest_ + widest_ + std::max(std::abs(left), std::abs(right)));
+    auto [top, bottom] = heightOf(shot);
+    const double upMargin = slack(farthestUp_ + std::max(std::abs(top), std::abs(bottom)));
+    top -= upMargin;
+    bottom += upMargin;
     // No shape that starts farther left than the widest one is wide can reach the shot.
     auto span = std::ranges::lower_bound(byLeft_, left - widest_ - margin, {}, &Span::left);
     for (; span != byLeft_.end() && span->left <= right + margin; ++span)
-        if (span->right >= left - margin)
+        if (span->right >= left - margin && span->bottom >= top && span->top <= bottom)
             consider(span->index);
     for (const std::uint32_t i : unplaced_)
         consider(i);

@@ -8,7 +8,7 @@
 #include <vector>
 
 /// The shapes of a crowd sorted by their left edges, so that a shot is tested only against those that reach across
-/// its own width. It finds exactly the hit that testing every shape in turn would find first.
+/// its own width and height. It finds exactly the hit that testing every shape in turn would find first.
 class ShapeIndex {
 public:
     /// Takes the shapes by their place in the list, which is the order in which they are to be hit.
@@ -18,9 +18,13 @@ public:
     std::optional<std::size_t> firstHit(const PlacedShape& shot, const std::function<bool(std::size_t)>& counts) const;
 
 private:
+    /// What a shot needs to pass a shape over without reading it: its extent across and up, unbounded up where that
+    /// is not a number.
     struct Span {
         double left;
         double right;
+        double top;
+        double bottom;
         std::uint32_t index;
     };
 
@@ -30,4 +34,5 @@ private:
     std::vector<std::uint32_t> unplaced_;
     double widest_ = 0;
     double farthest_ = 0;
+    double farthestUp_ = 0;
 };
