@@ -66,7 +66,9 @@ void ShapeIndex::build(const std::vector<PlacedShape>& shapes)
         if (top != -unbounded)
             farthestUp_ = std::max({farthestUp_, std::abs(top), std::abs(bottom)});
     }
-    std::ranges::sort(byLeft_, {}, &Span::left);
+    // A crowd that came on from one side and keeps its order is often listed from left to right already.
+    if (!std::ranges::is_sorted(byLeft_, {}, &Span::left))
+        std::ranges::sort(byLeft_, {}, &Span::left);
 }
 
 std::optional<std::size_t> ShapeIndex::firstHit(const PlacedShape& shot,
