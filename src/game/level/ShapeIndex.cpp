@@ -6,29 +6,30 @@
 
 namespace {
 
-/// From the leftmost to the rightmost point that either way of testing it may use.
+/// From the lowest to the highest coordinate on one axis that either way of testing a shape may use: its edges, and
+/// for a circle, its centre plus and minus its radius.
+std::pair<double, double> extentOf(const PlacedShape& shape, double edge, double otherEdge, double centre)
+{
+    double low = std::min(edge, otherEdge);
+    double high = std::max(edge, otherEdge);
+    if (shape.isCircle) {
+        low = std::min(low, centre - std::abs(shape.radius));
+        high = std::max(high, centre + std::abs(shape.radius));
+    }
+    return {low, high};
+}
+
 std::pair<double, double> spanOf(const PlacedShape& shape)
 {
-    double left = std::min(shape.left, shape.right);
-    double right = std::max(shape.left, shape.right);
-    if (shape.isCircle) {
-        left = std::min(left, shape.centre.x - std::abs(shape.radius));
-        right = std::max(right, shape.centre.x + std::abs(shape.radius));
-    }
-    return {left, right};
+    return extentOf(shape, shape.left, shape.right, shape.centre.x);
 }
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
-/// From the highest to the lowest point that either way of testing it may use; everything, where that is not known.
+/// From the highest to the lowest point; everything, where that is not known.
 std::pair<double, double> heightOf(const PlacedShape& shape)
 {
-    double top = std::min(shape.top, shape.bottom);
-    double bottom = std::max(shape.top, shape.bottom);
-    if (shape.isCircle) {
-        top = std::min(top, shape.centre.y - std::abs(shape.radius));
-        bottom = std::max(bottom, shape.centre.y + std::abs(shape.radius));
-    }
+    const auto [top, bottom] = extentOf(shape, shape.top, shape.bottom, shape.centre.y);
     if (!std::isfinite(top) || !std::isfinite(bottom))
         return {-unbounded, unbounded};
     return {top, bottom};
