@@ -63,6 +63,16 @@ protected:
     }
 
     static double cardX() { return pictures("Popup", "PopUp_Background").at(0)->parent()->x; }
+
+    /// What the pagination shows on a page of so many: a star for it and a dot for each other page, between the arrows
+    /// to the pages on either side.
+    static std::string paginationOf(int page, int pages)
+    {
+        std::string shown = page > 0 ? "<" : "";
+        for (int other = 0; other < pages; ++other)
+            shown += other == page ? '*' : '.';
+        return page + 1 < pages ? shown + ">" : shown;
+    }
 };
 PLAYED_BY_MOUSE_AND_BY_TOUCH(Bestiary);
 
@@ -92,10 +102,11 @@ TEST_P(Bestiary, AnEnemyIsASecretUntilItIsMetAndKnownFromThenOn)
 TEST_P(Bestiary, EveryEntryOfEveryPageCanBeRead)
 {
     open();
-    const std::string_view paginations[] = {"*...>", "<.*..>", "<..*.>", "<...*"};
-    for (int page = 0; const std::string_view expected : paginations) {
-        EXPECT_EQ(pagination(), expected);
-        for (const BeastData& beast : BeastData::onPage(page++)) {
+    const int pages = BeastData::pageCount();
+    ASSERT_GE(pages, 2);
+    for (int page = 0; page < pages; ++page) {
+        EXPECT_EQ(pagination(), paginationOf(page, pages));
+        for (const BeastData& beast : BeastData::onPage(page)) {
             const EnemyData enemy = EnemyData::find(beast.id());
             profile().seeBeast(beast.id());
             read(beast.id());
@@ -108,7 +119,7 @@ TEST_P(Bestiary, EveryEntryOfEveryPageCanBeRead)
 
     press("mapTab");
     press("beastiaryTab");
-    EXPECT_EQ(pagination(), "<...*");
+    EXPECT_EQ(pagination(), paginationOf(pages - 1, pages));
 }
 
 TEST_P(Bestiary, OneCardIsOpenAtATime)

@@ -1,6 +1,8 @@
 #include "drive/Newcomer.h"
 #include "drive/Veteran.h"
+#include "platform/Files.h"
 #include "platform/TemporaryFolder.h"
+#include "playloom/utils/plXml.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +14,34 @@
 // gorehorn gets through to pound it.
 namespace {
 
-constexpr int levelsWonBefore = 22;
+constexpr std::string_view design = "Level_20_xml";
 constexpr std::uint64_t seed = 8;
 
 const std::set<std::string> voices = {
     "gorehom_entr", "gorehorn_attack_cannon", "Gorehorn_Melee", "gorehorn_a_flinch", "gorehorn_death", "ragedart_run",
 };
 
+/// How many levels the veteran wins, in the order of the maps, before he comes to the level of that design; -1 if none
+/// has it.
+int levelsBefore(std::string_view levelDesign)
+{
+    const plXml maps = *plXml::parse(*platform::readFile("maps.xml"));
+    const plXml levels = *plXml::parse(*platform::readFile("levels.xml"));
+    int won = 0;
+    for (const plXml& map : maps.children("map"))
+        for (const plXml& node : map.children("levelNode")) {
+            if (levels.child("map", "id", map.text("id")).child("level", "id", node.text("id"))["design"].text() ==
+                levelDesign)
+                return won;
+            ++won;
+        }
+    return -1;
+}
+
 TEST(Gorehorns, AreHeardFromTheirEntranceToTheirDeathAndTheRageDartsAsTheyCharge)
 {
+    const int levelsWonBefore = levelsBefore(design);
+    ASSERT_GE(levelsWonBefore, 0) << "no map leads to " << design;
     const platform::TemporaryFolder saves;
     const platform::HeadlessOptions options{.width = 1280, .height = 800, .seed = seed, .saveFolder = saves.path()};
     {
@@ -39,7 +60,7 @@ TEST(Gorehorns, AreHeardFromTheirEntranceToTheirDeathAndTheRageDartsAsTheyCharge
     ASSERT_TRUE(game.press("next"));
     player.reach("Play");
     ASSERT_TRUE(std::ranges::any_of(game.log(), [](const std::string& line) {
-        return line.find("Level_20_xml") != std::string::npos;
+        return line.find(design) != std::string::npos;
     })) << "the level after so many won is not the one with the great gorehorns";
 
     player.playUntil(

@@ -1,6 +1,7 @@
 #include "MapRoomTest.h"
 
 #include "core/Scene.h"
+#include "core/data/MapData.h"
 #include "drive/Newcomer.h"
 
 #include <fmt/format.h>
@@ -179,12 +180,14 @@ TEST_P(Map, ACompleteMapSelectsTheCurrentLevelsNumberIfItHasOne)
     press("leftTouch");
     EXPECT_EQ(currentLevel(), "0/4");
 
+    // A number past the last of map 0's, which map 1 has.
+    const int beyondMap0 = static_cast<int>(MapData::find("0").nodes().size()) + 1;
     win("1", 12);
     press("rightTouch");
-    press(node(13));
+    press(node(beyondMap0));
     press("leftTouch");
     EXPECT_EQ(marks("selected"), 0u);
-    EXPECT_EQ(currentLevel(), "1/13");
+    EXPECT_EQ(currentLevel(), fmt::format("1/{}", beyondMap0));
 }
 
 TEST_P(Map, AMapOfAMissingPackShowsLockedAndTakesNoTaps)
