@@ -1,0 +1,117 @@
+#include "platform/Arena.h"
+
+#include <array>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ARENA_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARENA_CHECKED 1
+#endif
+#endif
+
+namespace {
+
+/// Sizes are rounded up to this, which is also the alignment that every object gets.
+constexpr std::size_t grain = 16;
+/// Larger objects are rare and go to the ordinary allocator.
+constexpr std::size_t largest = 4096;
+/// The size of a huge page on most machines, and of each block.
+constexpr std::size_t hugePage = std::size_t{2} << 20;
+constexpr std::size_t blockSize = 2 * hugePage;
+
+struct FreeSpace {
+    FreeSpace* next;
+};
+
+struct State {
+    std::mutex mutex;
+    std::array<FreeSpace*, largest / grain + 1> freeBySize{};
+    char* next = nullptr;
+    char* end = nullptr;
+    std::uint64_t allocations = 0;
+};
+
+/// Never destroyed, since objects may still be freed while the program's statics are torn down.
+State& state()
+{
+    static State* const state = new State;
+    return *state;
+}
+
+constexpr std::size_t classOf(std::size_t size)
+{
+    return (size + grain - 1) / grain;
+}
+
+[[maybe_unused]] char* newBlock()
+{
+    void* block = std::aligned_alloc(hugePage, blockSize);
+    if (!block)
+        throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+    // Only a hint: where the system has no huge pages to give, the block is made of ordinary ones.
+    madvise(block, blockSize, MADV_HUGEPAGE);
+#endif
+    return static_cast<char*>(block);
+}
+
+} // namespace
+
+void* platform::arena::allocate(std::size_t size)
+{
+#if defined(ARENA_CHECKED)
+    return ::operator new(size);
+#else
+    if (size == 0 || size > largest)
+        return ::operator new(size);
+    State& arena = state();
+    const std::scoped_lock lock(arena.mutex);
+    ++arena.allocations;
+    const std::size_t sizeClass = classOf(size);
+    if (FreeSpace* space = arena.freeBySize[sizeClass]) {
+        arena.freeBySize[sizeClass] = space->next;
+        return space;
+    }
+    const std::size_t bytes = sizeClass * grain;
+    if (static_cast<std::size_t>(arena.end - arena.next) < bytes) {
+        arena.next = newBlock();
+        arena.end = arena.next + blockSize;
+    }
+    return std::exchange(arena.next, arena.next + bytes);
+#endif
+}
+
+void platform::arena::release(void* memory, std::size_t size) noexcept
+{
+#if defined(ARENA_CHECKED)
+    ::operator delete(memory, size);
+#else
+    if (!memory)
+        return;
+    if (size == 0 || size > largest) {
+        ::operator delete(memory, size);
+        return;
+    }
+    State& arena = state();
+    const std::scoped_lock lock(arena.mutex);
+    const std::size_t sizeClass = classOf(size);
+    arena.freeBySize[sizeClass] = new (memory) FreeSpace{arena.freeBySize[sizeClass]};
+#endif
+}
+
+std::uint64_t platform::arena::allocations()
+{
+    State& arena = state();
+    const std::scoped_lock lock(arena.mutex);
+    return arena.allocations;
+}

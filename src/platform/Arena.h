@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// Where the objects of the game and its pictures live. A battle's objects are touched on every tick, and a big crowd
+/// of them spreads over more memory pages than the processor can keep track of at once; here they are packed into large
+/// blocks that the system may back with huge pages, so that a tick walks far fewer pages. Freed space is kept for
+/// objects of the same size. Builds that check memory use the ordinary allocator, so that the checker sees every
+/// object.
+namespace platform::arena {
+
+void* allocate(std::size_t size);
+void release(void* memory, std::size_t size) noexcept;
+
+/// How many allocations the blocks have served since the start, for those who count them. Those passed on to the
+/// ordinary allocator are not among them.
+std::uint64_t allocations();
+
+} // namespace platform::arena
+
+namespace platform {
+
+/// The objects that derive from this are made in the arena. A class may derive from it along more than one path.
+struct InArena {
+    static void* operator new(std::size_t size) { return arena::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { arena::release(memory, size); }
+};
+
+} // namespace platform
