@@ -45,7 +45,7 @@ private:
         body.fit(*this);
         createActor(body.layerName)
             .addAnimationUsingTexturesFromLibraryAtlas(atlas, variant_.standing.text(), "idle")
-            .fps = fps;
+            .setFps(fps);
         actor().gotoAndStop("idle");
     }
 

@@ -123,8 +123,23 @@ bool lmGpuAnimatedSpriteNode::select(plName name)
     }
     run_.name = name;
     run_.animation = animation;
+    run_.source = animation;
+    run_.fps = animation->fps();
+    run_.sequence = animation->sequence();
     run_.totalFrames = animation->numFrames();
     return true;
+}
+
+void lmGpuAnimatedSpriteNode::animationChanged(const plGpuAnimation& animation, bool released)
+{
+    if (&animation != run_.source)
+        return;
+    if (released) {
+        run_.source = nullptr;
+        return;
+    }
+    run_.fps = animation.fps();
+    run_.sequence = animation.sequence();
 }
 
 lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::startAt(double frame, bool loop, bool reversed)
@@ -163,10 +178,9 @@ void lmGpuAnimatedSpriteNode::fitToPlayhead()
 
 void lmGpuAnimatedSpriteNode::showFrame(int frame)
 {
-    plGpuAnimation& animation = *run_.animation;
-    animation.currentFrame = frame;
-    if (frame >= 0 && frame < animation.numFrames()) {
-        image().setFrame(animation.sequence().frames()[frame]);
+    const auto frames = run_.sequence.frames();
+    if (frame >= 0 && frame < static_cast<int>(frames.size())) {
+        image().setFrame(frames[frame]);
     } else {
         log("animation", run_.name, "broke with current frame", frame, "totalFrames:" + pl::toText(run_.totalFrames));
         run_.playhead = 0;
@@ -181,13 +195,13 @@ void lmGpuAnimatedSpriteNode::updateBitmap()
 void lmGpuAnimatedSpriteNode::$animate_onUpdate()
 {
     run_.elapsedMs += plTime::deltaT();
-    if (!run_.animation) {
+    if (!run_.source) {
         log("animation system broke!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!", released(), run_.name);
         $deactivate("animate");
         return;
     }
 
-    const int reached = run_.totalFrames > 0 ? lm::framesIn(run_.elapsedMs, fps()) : 0;
+    const int reached = run_.totalFrames > 0 ? lm::framesIn(run_.elapsedMs, run_.fps) : 0;
     if (reached >= run_.totalFrames) {
         passLastFrame();
     } else if (reached != run_.playhead) {
@@ -215,7 +229,7 @@ void lmGpuAnimatedSpriteNode::passLastFrame()
 lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::setFps(double framesPerSecond)
 {
     if (run_.animation && !plReplay::running())
-        run_.animation->fps = framesPerSecond;
+        run_.animation->setFps(framesPerSecond);
     return *this;
 }
 

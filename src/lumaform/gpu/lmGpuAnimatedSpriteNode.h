@@ -11,7 +11,7 @@
 /// plReplay) neither starts nor stops nor changes a run.
 ///
 ///     auto& actor = scene().createGpuAnimatedSpriteNode("actor").attach("gpuLevel");
-///     actor.addAnimationUsingTexturesFromLibraryAtlas("brute", "brute_walk", "walk").fps = 12;
+///     actor.addAnimationUsingTexturesFromLibraryAtlas("brute", "brute_walk", "walk").setFps(12);
 ///     actor.play("walk");
 class lmGpuAnimatedSpriteNode : public lmChained<lmGpuAnimatedSpriteNode, lmGpuImageNode> {
     PL_DECLARE_CLASS(lmGpuAnimatedSpriteNode, lmGpuImageNode);
@@ -47,7 +47,7 @@ public:
     bool playing() const { return playback_.playing(); }
 
     /// The frame rate of the current animation. Without one it is 0 and cannot be set.
-    double fps() const { return run_.animation ? run_.animation->fps : 0; }
+    double fps() const { return run_.animation ? run_.animation->fps() : 0; }
     Self& setFps(double framesPerSecond);
 
     /// Overrides what the atlases ask for, in every animation.
@@ -62,14 +62,20 @@ private:
         plHandle<plGpuAnimation> animation;
     };
 
+    /// What a tick reads comes first, and the animation's speed and frames are kept here as it tells of each change,
+    /// so that a tick reads nothing but this node: in a big crowd, every further object read is a further wait.
     struct Run {
-        plName name;
-        plHandle<plGpuAnimation> animation;
         double elapsedMs = 0;
+        double fps = 0;
+        lmFrameSequence sequence;
         int totalFrames = 0;
         int playhead = 0;
         bool loop = false;
         bool reversed = false;
+        /// The animation being played, until it is released.
+        const plGpuAnimation* source = nullptr;
+        plName name;
+        plHandle<plGpuAnimation> animation;
     };
 
     plGpuAnimation* find(plName name) const;
@@ -84,6 +90,8 @@ private:
     void updateBitmap();
     void passLastFrame();
     void reset();
+    friend class plGpuAnimation;
+    void animationChanged(const plGpuAnimation& animation, bool released);
 
     PL_METHOD(void, $animate_onUpdate)();
     void onCreate() override;
@@ -91,8 +99,8 @@ private:
     void onResume() override { playback_.resume(); }
     void onRecycle() override { reset(); }
 
-    lmPlayback playback_{*this, "animate"};
     Run run_;
+    lmPlayback playback_{*this, "animate"};
     std::optional<bool> smoothingOverride_;
     std::vector<Entry> animations_;
 };

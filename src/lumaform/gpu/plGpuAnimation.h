@@ -3,7 +3,8 @@
 #include "lumaform/textures/lmFrameSequence.h"
 #include "playloom/plObject.h"
 
-/// The frames and the speed of one animation of one node.
+/// The frames and the speed of one animation of one node. The node that made it is told of every change, so that it
+/// can keep what each tick needs beside its own state.
 class plGpuAnimation : public plObject, public IRecyclable {
     PL_DECLARE_CLASS(plGpuAnimation, plObject);
 
@@ -14,13 +15,15 @@ public:
     const lmFrameSequence& sequence() const { return sequence_; }
     int numFrames() const { return static_cast<int>(sequence_.size()); }
 
-    double fps = 0;
-    /// The frame last shown.
-    int currentFrame = 0;
+    double fps() const { return fps_; }
+    plGpuAnimation& setFps(double framesPerSecond);
+
     bool smooth = false;
 
 private:
     void onRecycle() override;
+    void tellNode(bool released);
 
+    double fps_ = 0;
     lmFrameSequence sequence_;
 };
