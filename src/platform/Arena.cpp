@@ -1,5 +1,6 @@
 #include "platform/Arena.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <mutex>
@@ -27,17 +28,32 @@ constexpr std::size_t grain = 16;
 constexpr std::size_t largest = 4096;
 /// The size of a huge page on most machines, and of each block.
 constexpr std::size_t hugePage = std::size_t{2} << 20;
-constexpr std::size_t blockSize = 2 * hugePage;
+constexpr std::size_t blockSize = 4 * hugePage;
 
 struct FreeSpace {
     FreeSpace* next;
 };
 
+/// Objects of one size are made side by side in runs, so that a crowd of one kind lies together and a pass over it
+/// reads memory in order, as the processor can foresee. A size's runs grow as it is asked for, so that a size that is
+/// seldom used holds little memory.
+constexpr std::size_t firstRun = std::size_t{16} << 10;
+constexpr std::size_t longestRun = std::size_t{4} << 20;
+
+struct Space {
+    char* next = nullptr;
+    char* end = nullptr;
+    std::size_t lastRun = 0;
+
+    std::size_t left() const { return static_cast<std::size_t>(end - next); }
+    char* take(std::size_t bytes) { return std::exchange(next, next + bytes); }
+};
+
 struct State {
     std::mutex mutex;
     std::array<FreeSpace*, largest / grain + 1> freeBySize{};
-    char* next = nullptr;
-    char* end = nullptr;
+    std::array<Space, largest / grain + 1> runBySize{};
+    Space block;
     std::uint64_t allocations = 0;
 };
 
@@ -83,11 +99,17 @@ void* platform::arena::allocate(std::size_t size)
         return space;
     }
     const std::size_t bytes = sizeClass * grain;
-    if (static_cast<std::size_t>(arena.end - arena.next) < bytes) {
-        arena.next = newBlock();
-        arena.end = arena.next + blockSize;
+    Space& run = arena.runBySize[sizeClass];
+    if (run.left() < bytes) {
+        const std::size_t length = run.lastRun = std::min(run.lastRun ? 2 * run.lastRun : firstRun, longestRun);
+        if (arena.block.left() < length) {
+            arena.block.next = newBlock();
+            arena.block.end = arena.block.next + blockSize;
+        }
+        run.next = arena.block.take(length);
+        run.end = run.next + length;
     }
-    return std::exchange(arena.next, arena.next + bytes);
+    return run.take(bytes);
 #endif
 }
 

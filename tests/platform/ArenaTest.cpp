@@ -83,5 +83,34 @@ TEST(Arena, GivesFreedSpaceToTheNextObjectOfItsSize)
     arena::release(second, 200);
 }
 
+// What makes a pass over a crowd quick: its members lie in order, however other sizes are asked for between them.
+TEST(Arena, LaysObjectsOfOneSizeSideBySide)
+{
+    constexpr std::size_t size = 200;
+    constexpr int count = 500;
+    // Space freed by the other tests is given out first, wherever it lies.
+    std::vector<void*> earlier;
+    for (int i = 0; i < 2 * count; ++i)
+        earlier.push_back(arena::allocate(size));
+    std::vector<void*> crowd;
+    std::vector<void*> others;
+    for (int i = 0; i < count; ++i) {
+        crowd.push_back(arena::allocate(size));
+        others.push_back(arena::allocate(48 + 16 * (i % 7)));
+    }
+    int beside = 0;
+    for (int i = 1; i < count; ++i)
+        beside += static_cast<char*>(crowd[i]) - static_cast<char*>(crowd[i - 1]) == 208;
+    if (arena::allocations() > 0) {
+        EXPECT_GE(beside, count * 9 / 10);
+    }
+    for (void* memory : earlier)
+        arena::release(memory, size);
+    for (int i = 0; i < count; ++i) {
+        arena::release(crowd[i], size);
+        arena::release(others[i], 48 + 16 * (i % 7));
+    }
+}
+
 } // namespace
 } // namespace platform
