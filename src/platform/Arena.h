@@ -27,4 +27,25 @@ struct InArena {
     static void operator delete(void* memory, std::size_t size) { arena::release(memory, size); }
 };
 
+/// For the lists that a tick reads in every object of a crowd, which then lie among the objects themselves.
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+
+    ArenaAllocator() = default;
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t count) { return static_cast<T*>(arena::allocate(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { arena::release(memory, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const ArenaAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
 } // namespace platform
