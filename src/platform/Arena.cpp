@@ -6,7 +6,6 @@
 #include <mutex>
 #include <new>
 #include <utility>
-#include <vector>
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
@@ -26,7 +25,7 @@ namespace {
 constexpr std::size_t grain = 16;
 /// Larger objects are rare and go to the ordinary allocator.
 constexpr std::size_t largest = 4096;
-/// The size of a huge page on most machines, and of each block.
+/// The size of a huge page on most machines. Blocks are made of whole ones.
 constexpr std::size_t hugePage = std::size_t{2} << 20;
 constexpr std::size_t blockSize = 4 * hugePage;
 
@@ -101,11 +100,13 @@ void* platform::arena::allocate(std::size_t size)
     const std::size_t bytes = sizeClass * grain;
     Space& run = arena.runBySize[sizeClass];
     if (run.left() < bytes) {
-        const std::size_t length = run.lastRun = std::min(run.lastRun ? 2 * run.lastRun : firstRun, longestRun);
-        if (arena.block.left() < length) {
+        if (arena.block.left() < bytes) {
             arena.block.next = newBlock();
             arena.block.end = arena.block.next + blockSize;
         }
+        // The end of a block makes a shorter run rather than going to waste.
+        run.lastRun = std::min(run.lastRun ? 2 * run.lastRun : firstRun, longestRun);
+        const std::size_t length = std::min(run.lastRun, arena.block.left());
         run.next = arena.block.take(length);
         run.end = run.next + length;
     }
