@@ -27,7 +27,7 @@ void addAnimations(lmGpuAnimatedSpriteNode& node, std::string_view atlas, double
                    std::initializer_list<plName> names)
 {
     for (const plName name : names)
-        node.addAnimationUsingTexturesFromLibraryAtlas(atlas, name.text(), name).setFps(fps);
+        node.addAnimationUsingTexturesFromLibraryAtlas(atlas, name.text(), name).fps = fps;
 }
 
 void leaveRemains(LevelElement& dying, std::string_view atlas, plName animation, double fps, plName layerName)

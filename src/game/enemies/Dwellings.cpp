@@ -82,7 +82,7 @@ private:
         build(body);
         look_ = irand(1, looks);
         for (const plName animation : {plName("idle"), plName("damaged")})
-            actor().addAnimationUsingTexturesFromLibraryAtlas(body.atlas, framesOf(animation), animation).setFps(fps);
+            actor().addAnimationUsingTexturesFromLibraryAtlas(body.atlas, framesOf(animation), animation).fps = fps;
     }
 
     void onKill() override

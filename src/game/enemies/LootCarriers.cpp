@@ -22,7 +22,7 @@ private:
     void onCreate() override
     {
         build(body);
-        actor().addAnimationUsingTexturesFromLibraryAtlas(body.atlas, pick(looks), "idle").setFps(fps);
+        actor().addAnimationUsingTexturesFromLibraryAtlas(body.atlas, pick(looks), "idle").fps = fps;
     }
 
     void onStart() override { actor().play("idle"); }

@@ -45,7 +45,7 @@ private:
         body.fit(*this);
         createActor(body.layerName)
             .addAnimationUsingTexturesFromLibraryAtlas(atlas, variant_.standing.text(), "idle")
-            .setFps(fps);
+            .fps = fps;
         actor().gotoAndStop("idle");
     }
 

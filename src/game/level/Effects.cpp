@@ -15,7 +15,7 @@ constexpr Point doodadOffset{-37, -199};
 
 VisualEffect& VisualEffect::setup(const EffectOrder& order)
 {
-    actor().addAnimationUsingTexturesFromLibraryAtlas(order.atlas, "effect").setFps(order.fps);
+    actor().addAnimationUsingTexturesFromLibraryAtlas(order.atlas, "effect").fps = order.fps;
     actor().play("effect", false).center().setScaleX(order.scale.x).setScaleY(order.scale.y);
     moveTo(order.at);
     setOffset(order.offset);
@@ -32,9 +32,8 @@ void VisualEffect::onCreate()
 DeathEffect& DeathEffect::setup(const LevelElement& dying, const DeathEffectOrder& order)
 {
     actor().attach(order.layer.empty() ? layer::gpuLevel : order.layer);
-    actor()
-        .addAnimationUsingTexturesFromLibraryAtlas(order.atlas, order.animation.text(), order.animation)
-        .setFps(order.fps);
+    actor().addAnimationUsingTexturesFromLibraryAtlas(order.atlas, order.animation.text(), order.animation).fps =
+        order.fps;
     actor().play(order.animation, false);
     moveTo(order.at);
     setOffset(order.offset);

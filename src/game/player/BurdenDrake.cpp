@@ -37,6 +37,6 @@ void BurdenDrake::buildDrake()
 
 void BurdenDrake::teachToWalk()
 {
-    actor().addAnimationUsingTexturesFromLibraryAtlas("BurdenDrake03", "walk").setFps(walkFps);
+    actor().addAnimationUsingTexturesFromLibraryAtlas("BurdenDrake03", "walk").fps = walkFps;
     actor().appendAnimationUsingTexturesFromLibraryAtlas("BurdenDrake04", "walk");
 }

@@ -123,23 +123,15 @@ bool lmGpuAnimatedSpriteNode::select(plName name)
     }
     run_.name = name;
     run_.animation = animation;
-    run_.source = animation;
-    run_.fps = animation->fps();
-    run_.sequence = animation->sequence();
+    run_.playing = animation;
     run_.totalFrames = animation->numFrames();
     return true;
 }
 
-void lmGpuAnimatedSpriteNode::animationChanged(const plGpuAnimation& animation, bool released)
+void lmGpuAnimatedSpriteNode::animationReleased(const plGpuAnimation& animation)
 {
-    if (&animation != run_.source)
-        return;
-    if (released) {
-        run_.source = nullptr;
-        return;
-    }
-    run_.fps = animation.fps();
-    run_.sequence = animation.sequence();
+    if (&animation == run_.playing)
+        run_.playing = nullptr;
 }
 
 lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::startAt(double frame, bool loop, bool reversed)
@@ -178,9 +170,10 @@ void lmGpuAnimatedSpriteNode::fitToPlayhead()
 
 void lmGpuAnimatedSpriteNode::showFrame(int frame)
 {
-    const auto frames = run_.sequence.frames();
-    if (frame >= 0 && frame < static_cast<int>(frames.size())) {
-        image().setFrame(frames[frame]);
+    plGpuAnimation& animation = *run_.playing;
+    animation.currentFrame = frame;
+    if (frame >= 0 && frame < animation.numFrames()) {
+        image().setFrame(animation.sequence().frames()[frame]);
     } else {
         log("animation", run_.name, "broke with current frame", frame, "totalFrames:" + pl::toText(run_.totalFrames));
         run_.playhead = 0;
@@ -195,13 +188,13 @@ void lmGpuAnimatedSpriteNode::updateBitmap()
 void lmGpuAnimatedSpriteNode::$animate_onUpdate()
 {
     run_.elapsedMs += plTime::deltaT();
-    if (!run_.source) {
+    if (!run_.playing) {
         log("animation system broke!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!", released(), run_.name);
         $deactivate("animate");
         return;
     }
 
-    const int reached = run_.totalFrames > 0 ? lm::framesIn(run_.elapsedMs, run_.fps) : 0;
+    const int reached = run_.totalFrames > 0 ? lm::framesIn(run_.elapsedMs, run_.playing->fps) : 0;
     if (reached >= run_.totalFrames) {
         passLastFrame();
     } else if (reached != run_.playhead) {
@@ -229,7 +222,7 @@ void lmGpuAnimatedSpriteNode::passLastFrame()
 lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::setFps(double framesPerSecond)
 {
     if (run_.animation && !plReplay::running())
-        run_.animation->setFps(framesPerSecond);
+        run_.animation->fps = framesPerSecond;
     return *this;
 }
 

@@ -11,7 +11,7 @@
 /// plReplay) neither starts nor stops nor changes a run.
 ///
 ///     auto& actor = scene().createGpuAnimatedSpriteNode("actor").attach("gpuLevel");
-///     actor.addAnimationUsingTexturesFromLibraryAtlas("brute", "brute_walk", "walk").setFps(12);
+///     actor.addAnimationUsingTexturesFromLibraryAtlas("brute", "brute_walk", "walk").fps = 12;
 ///     actor.play("walk");
 class lmGpuAnimatedSpriteNode : public lmChained<lmGpuAnimatedSpriteNode, lmGpuImageNode> {
     PL_DECLARE_CLASS(lmGpuAnimatedSpriteNode, lmGpuImageNode);
@@ -47,7 +47,7 @@ public:
     bool playing() const { return playback_.playing(); }
 
     /// The frame rate of the current animation. Without one it is 0 and cannot be set.
-    double fps() const { return run_.animation ? run_.animation->fps() : 0; }
+    double fps() const { return run_.animation ? run_.animation->fps : 0; }
     Self& setFps(double framesPerSecond);
 
     /// Overrides what the atlases ask for, in every animation.
@@ -62,18 +62,15 @@ private:
         plHandle<plGpuAnimation> animation;
     };
 
-    /// What a tick reads comes first, and the animation's speed and frames are kept here as it tells of each change,
-    /// so that a tick reads nothing but this node: in a big crowd, every further object read is a further wait.
+    /// What a tick reads comes first. It reaches the animation through `playing`, which the animation clears as it
+    /// goes, rather than through the handle: in a big crowd every further line of memory read is a further wait.
     struct Run {
         double elapsedMs = 0;
-        double fps = 0;
-        lmFrameSequence sequence;
+        plGpuAnimation* playing = nullptr;
         int totalFrames = 0;
         int playhead = 0;
         bool loop = false;
         bool reversed = false;
-        /// The animation being played, until it is released.
-        const plGpuAnimation* source = nullptr;
         plName name;
         plHandle<plGpuAnimation> animation;
     };
@@ -91,7 +88,7 @@ private:
     void passLastFrame();
     void reset();
     friend class plGpuAnimation;
-    void animationChanged(const plGpuAnimation& animation, bool released);
+    void animationReleased(const plGpuAnimation& animation);
 
     PL_METHOD(void, $animate_onUpdate)();
     void onCreate() override;

@@ -3,8 +3,7 @@
 #include "lumaform/textures/lmFrameSequence.h"
 #include "playloom/plObject.h"
 
-/// The frames and the speed of one animation of one node. The node that made it is told of every change, so that it
-/// can keep what each tick needs beside its own state.
+/// The frames and the speed of one animation of one node, which is told when it goes.
 class plGpuAnimation : public plObject, public IRecyclable {
     PL_DECLARE_CLASS(plGpuAnimation, plObject);
 
@@ -15,15 +14,13 @@ public:
     const lmFrameSequence& sequence() const { return sequence_; }
     int numFrames() const { return static_cast<int>(sequence_.size()); }
 
-    double fps() const { return fps_; }
-    plGpuAnimation& setFps(double framesPerSecond);
-
+    double fps = 0;
+    /// The frame last shown.
+    int currentFrame = 0;
     bool smooth = false;
 
 private:
     void onRecycle() override;
-    void tellNode(bool released);
 
-    double fps_ = 0;
     lmFrameSequence sequence_;
 };
