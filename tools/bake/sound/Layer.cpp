@@ -61,7 +61,8 @@ Generator readGenerator(Settings& settings, const std::filesystem::path& soundFo
                                 .quaver = settings.number("quaver", {0, 12}, 0),
                                 .wander = settings.number("wander", {0, 12}, 0),
                                 .growl = settings.number("growl", share, 0),
-                                .soft = settings.number("soft", share, 0)});
+                                .soft = settings.number("soft", share, 0),
+                                .sub = settings.number("sub", share, 0)});
     return readNotes(settings, soundFont);
 }
 

@@ -249,6 +249,12 @@ Samples voice(const Take& take, const Glide& pitch, const Throat& throat)
             weakBeat = !weakBeat;
             jitter = 1 + (0.006 + 0.045 * throat.rasp) * take.dice.roll();
             strength = 1 + throat.rasp * (0.4 * take.dice.roll() - (weakBeat ? 0.6 : 0));
+            if (throat.sub > 0) {
+                // A throat too big to hold its folds in step beats in pairs, which sounds an octave lower.
+                const double stretch = 0.35 * throat.sub;
+                jitter /= weakBeat ? 1 - stretch : 1 + stretch;
+                strength *= weakBeat ? 1 - 0.6 * throat.sub : 1;
+            }
         }
         double pulse = strength * saw(phase, step);
         if (throat.soft > 0) {

@@ -53,6 +53,7 @@ struct Throat {
     double wander = 0; ///< semitones that the pitch strays from its glide, slowly and at random
     double growl = 0;  ///< 0 is a clean tone, 1 a rattle of the throat some thirty times a second
     double soft = 0;   ///< 0 is the bright pulse of a small throat, 1 the dull one of a big animal
+    double sub = 0; ///< 0 beats evenly; 1 alternates long, strong beats with short, weak ones, an octave's roar below
 };
 
 /// The formants of a mouth that moves through `vowels` (letters of "aeiou"); `size` 1 is a man's.
