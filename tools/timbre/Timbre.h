@@ -8,7 +8,8 @@
 /// over the best alignment in time.
 namespace timbre {
 
-/// The shape of one frame's spectrum: cepstral coefficients 1 to 12 (the 0th, its loudness, is left out).
+/// The shape of one frame's spectrum: cepstral coefficients 1 to 12 of the natural logarithm of its band energies (the
+/// 0th, its loudness, is left out).
 using Shape = std::array<double, 12>;
 
 struct Analysis {
@@ -26,8 +27,8 @@ struct Analysis {
 std::vector<Shape> shapesOf(const std::vector<float>& samples, const Analysis& analysis = {});
 
 /// The cost of the cheapest alignment of the two series by dynamic time warping, each step costing the Euclidean
-/// distance between the shapes it pairs, divided by the number of steps. 0 for identical sounds; two unrelated sounds
-/// are some tens apart.
+/// distance between the shapes it pairs, divided by the number of steps. 0 for identical sounds; the cries of one
+/// creature lie some 3 to 7 apart, those of creatures that sound nothing alike 10 or more.
 double distance(const std::vector<Shape>& first, const std::vector<Shape>& second);
 
 /// The energy of a single channel between two frequencies, in dB against full scale, from its whole spectrum.
