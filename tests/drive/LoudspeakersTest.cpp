@@ -20,16 +20,20 @@ void expectAGamesLoudness(const meter::Loudness& heard, double fromSeconds, doub
     EXPECT_EQ(heard.clippedSamples(), 0u);
 }
 
+/// A game whose saves hold a player who has won the first eight levels.
+platform::HeadlessOptions withAVeteransSaves(const platform::TemporaryFolder& saves)
+{
+    const platform::HeadlessOptions options{.width = 1280, .height = 800, .saveFolder = saves.path()};
+    const drive::Veteran veteran(8, options.seed);
+    platform::HeadlessHost host(options);
+    veteran.moveInto(host);
+    return options;
+}
+
 TEST(Loudspeakers, GetAGamesLoudnessInTheWarRoom)
 {
     const platform::TemporaryFolder saves;
-    const platform::HeadlessOptions options{.width = 1280, .height = 800, .saveFolder = saves.path()};
-    {
-        const drive::Veteran veteran(8, options.seed);
-        platform::HeadlessHost host(options);
-        veteran.moveInto(host);
-    }
-    drive::Driver game(options);
+    drive::Driver game(withAVeteransSaves(saves));
     const drive::Recorder recorder(game.host());
     drive::Newcomer(game).reachNextWarRoom();
 
@@ -50,6 +54,33 @@ TEST(Loudspeakers, GetAGamesLoudnessInTheFirstBattle)
     player.playUntil("GameWin");
     SCOPED_TRACE("the first battle");
     expectAGamesLoudness(recorder.meter(), from, recorder.seconds());
+}
+
+TEST(Loudspeakers, GetTheMusicOfEachMenuAsLoudAsTheNext)
+{
+    // The menu's music plays on from the title into the map room, and the war room's follows it: neither change of
+    // screen may sound as if someone had turned the volume.
+    constexpr double steppedLu = 2;
+    const platform::TemporaryFolder saves;
+    drive::Driver game(withAVeteransSaves(saves));
+    const drive::Recorder recorder(game.host());
+    drive::Newcomer player(game);
+    const auto stay = [&](double ms) {
+        const double from = recorder.seconds();
+        game.wait(ms);
+        return recorder.meter().integratedBetween(from, recorder.seconds());
+    };
+
+    player.reach("ProfileSelect");
+    const double title = stay(10'000);
+    ASSERT_TRUE(game.press("profile0"));
+    player.reach("MapRoom");
+    const double mapRoom = stay(20'000);
+    ASSERT_TRUE(game.press("next"));
+    player.reach("WarRoom");
+    const double warRoom = stay(60'000);
+    EXPECT_NEAR(title, mapRoom, steppedLu);
+    EXPECT_NEAR(mapRoom, warRoom, steppedLu);
 }
 
 } // namespace

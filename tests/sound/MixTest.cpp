@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 // Nobody can listen to a build, so the mix is measured.
@@ -68,18 +69,40 @@ TEST(Mix, TheBattleLoopEndsExactlyOnItsLastBarLine)
     EXPECT_NEAR(secondsOf(recordings().at("TZ_DesertV3")), bars * 4 * 60 / beatsPerMinute, 0.001);
 }
 
+double percentileOf(const std::vector<double>& sorted, double share)
+{
+    return sorted[static_cast<std::size_t>(std::lround(share * static_cast<double>(sorted.size() - 1)))];
+}
+
 TEST(Mix, TheMusicOfEachScreenIsAsLoudAsTheNext)
 {
     // Going into a battle must not feel like a drop, and the fanfare and the lament that follow it must not blare.
     const auto loudness = [](const char* id) { return loudnessOf(recordings().at(id), musicVolume).average; };
     const double warRoom = loudness("TZ_PrepV2");
     EXPECT_NEAR(loudness("TZ_MenuV1"), warRoom, 1);
+    // A player leaves the map room at any bar, so what counts there is the music's usual level, not the average that
+    // its loudest bars decide.
+    const auto usually = [](const char* id) {
+        return percentileOf(shortTermLoudnessOfLoop(recordings().at(id), musicVolume), 0.5);
+    };
+    EXPECT_NEAR(usually("TZ_MenuV1"), usually("TZ_PrepV2"), 1);
     const double battle = loudness("TZ_DesertV3");
     EXPECT_GE(battle, warRoom - 2);
     EXPECT_LE(battle, warRoom);
     for (const char* id : {"TZ_WinV1", "TZ_LossV1"}) {
         EXPECT_GT(loudness(id), battle) << id;
         EXPECT_LE(loudness(id), battle + 5) << id;
+    }
+}
+
+TEST(Mix, TheMusicOfTheMenusStaysNearItsOwnLevel)
+{
+    // The title, the map room and the war room have nothing but their music, which plays on for as long as the player
+    // stays: a long quiet passage and then a burst sound like someone turning the volume up. In a battle the fighting
+    // fills the battle music's quiet bars.
+    for (const char* id : {"TZ_MenuV1", "TZ_PrepV2"}) {
+        const std::vector<double> stretches = shortTermLoudnessOfLoop(recordings().at(id), musicVolume);
+        EXPECT_LE(percentileOf(stretches, 0.9) - percentileOf(stretches, 0.1), 6) << id;
     }
 }
 

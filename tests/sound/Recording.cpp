@@ -42,6 +42,19 @@ Loudness loudnessOf(const Clip& clip, double volume)
     return {meter.integrated(), meter.loudestMomentary()};
 }
 
+std::vector<double> shortTermLoudnessOfLoop(const Clip& clip, double volume)
+{
+    meter::Loudness meter(sampleRate);
+    for (int round = 0; round < 2; ++round)
+        meter.add(clip.samples.data(), clip.frames(), clip.channels, volume);
+    std::vector<double> stretches;
+    const double seconds = secondsOf(clip);
+    for (double end = seconds + 0.1; end <= 2 * seconds; end += 0.1)
+        stretches.push_back(meter.shortTermAt(end));
+    std::ranges::sort(stretches);
+    return stretches;
+}
+
 const std::map<std::string, Clip>& recordings()
 {
     static const auto all = [] {

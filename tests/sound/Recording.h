@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace bake::sound {
 
@@ -23,6 +24,9 @@ struct Loudness {
     double loudest; ///< of its loudest 400 ms
 };
 Loudness loudnessOf(const Clip& clip, double volume = 1);
+/// The loudness of every 3 s of a loop played at `volume`, a tenth of a second apart, the last of them running on over
+/// the seam into the loop's start as the game plays it. Sorted, from the quietest.
+std::vector<double> shortTermLoudnessOfLoop(const Clip& clip, double volume = 1);
 
 /// A coarse spectrogram of a clip's first second and a half, of unit length so that loudness does not count.
 std::vector<double> fingerprintOf(const Clip& clip);
