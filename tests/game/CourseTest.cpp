@@ -116,13 +116,23 @@ TEST_F(Course, TriggersFireAsTheWorldScrollsAndNotWhileItStands)
 // seconds, 12 |x| ticks; it fires on the tick that takes the head beyond it.
 TEST_F(Course, ATriggerFiresOnTheFirstTickOfWalkingThatTakesTheHeadBeyondIt)
 {
-    constexpr int farthest = -400;
+    // Beyond the longest course of the campaign.
+    constexpr int farthest = -450;
     std::string triggers;
     for (int x = 0; x >= farthest; x -= 2)
         triggers += fmt::format(R"(<trigger type="hintTrigger" x="{}"/>)", x);
     start({.triggers = triggers});
     auto& watch = pl::create<Stopwatch>();
+    // Counts only the ticks in which the fortress walks. It stands for a second where the head has come right up to
+    // the trigger at -4.
     while (!watch.firedOnTick.contains(farthest) && watch.tick <= 12 * -farthest) {
+        if (watch.tick == 48) {
+            halt();
+            ASSERT_EQ(LevelElement::levelSpeed(), 0);
+            for (int standing = 0; standing < 30; ++standing)
+                ticks::next(host);
+            pl::shout(msg::StopDerequest);
+        }
         ASSERT_EQ(LevelElement::levelSpeed(), Creature::walkingSpeed) << "on tick " << watch.tick;
         ++watch.tick;
         ticks::next(host);
