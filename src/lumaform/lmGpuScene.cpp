@@ -88,7 +88,9 @@ void lmGpuScene::onRefreshScene()
 
 void lmGpuScene::onTextureCreationConfirmed(plName report)
 {
-    action().delayMS(reportDelayMs, &Self::textureCreationCompleted, report);
+    // Screens are promised their art no sooner than this after the last load, and that load may have ended late in
+    // the gap between two ticks, which the wait would count whole.
+    action().delayMS(reportDelayMs + plTime::passedOfNextTickMs(), &Self::textureCreationCompleted, report);
 }
 
 lmGpuRoot* lmGpuScene::root()

@@ -53,6 +53,8 @@ constexpr int cardTicks = 40;
 /// When the script opens a card.
 constexpr int cardTick = 20;
 constexpr int cardEvery = 300;
+/// How long a news tab takes to come back after the pause menu, with room to spare.
+constexpr int tabReturnTicks = 45;
 /// Taps come in the first part of the gap between two ticks, pauses later.
 constexpr int latestTapMs = 14;
 
@@ -136,8 +138,16 @@ protected:
         std::uniform_real_distribution<double> anyOffset(latestTapMs, plTime::tickMs - 0.5);
         std::uniform_real_distribution<double> anyLength(1, 3000);
         std::vector<Pause> pauses;
-        for (int n = 0; n < 25; ++n)
-            pauses.push_back({anyTick(chance), anyOffset(chance), n % 5 == 0 ? 1 + n % 7 : anyLength(chance)});
+        for (int n = 0; n < 25; ++n) {
+            int afterTick = anyTick(chance);
+            // The pause menu puts the news tabs away, and they take a second to slide back: a tap of the script on
+            // one in that time would miss it, and the pause would change what the script does. Such a pause comes
+            // just after the tap instead.
+            if (const int beforeCard = (cardTick - afterTick % cardEvery + cardEvery) % cardEvery;
+                beforeCard > 0 && beforeCard <= tabReturnTicks)
+                afterTick += beforeCard;
+            pauses.push_back({afterTick, anyOffset(chance), n % 5 == 0 ? 1 + n % 7 : anyLength(chance)});
+        }
         // And while the script's first cards are up: there is news for one from the second on.
         for (int card = 1; card <= 3; ++card)
             pauses.push_back({cardTick + card * cardEvery, anyOffset(chance), anyLength(chance)});

@@ -1,5 +1,6 @@
 #include "support/BattleTest.h"
 #include "support/Sling.h"
+#include "support/Ticks.h"
 
 #include "game/gobs/Collectable.h"
 #include "game/player/projectiles/Rocks.h"
@@ -175,6 +176,44 @@ TEST_F(Commands, AVolleyUnderWayIsFinishedAfterTheUnitIsSwitchedOff)
     toggle();
     run(250);
     EXPECT_EQ(shotsInFlight(), 3);
+}
+
+// A tap comes between two ticks, and what it starts counts every tick whole from the next one on, as every wait of the
+// clock does: 1000 ms are 30 ticks, whenever in the gap the tap came.
+TEST_F(Commands, AReloadStartedByATapEndsOnTheTickThatCompletesItCountedFromTheNext)
+{
+    Command& bow = ready("Longbow_arc");
+    for (const auto& [reloadMs, ticksLong] : {std::pair{1000, 30}, {2000, 60}}) {
+        for (const double sinceTickMs : {1.0, 20.0, 33.0}) {
+            bow.weapon().setReloadRecharge(reloadMs);
+            ticks::next(host);
+            run(sinceTickMs);
+            tap(700, 1056);
+            ASSERT_EQ(bow.rechargeTotal(), reloadMs);
+            EXPECT_EQ(ticks::until(host, [&] { return bow.ready(); }), ticksLong)
+                << reloadMs << " ms tapped " << sinceTickMs << " ms after a tick";
+        }
+    }
+}
+
+TEST_F(Commands, TheRapidBowsLaterArrowsLeaveOnTheThirdAndSixthTicksAfterTheTap)
+{
+    Command& bow = ready("Longbow_rapid");
+    for (const double sinceTickMs : {1.0, 20.0, 33.0}) {
+        ASSERT_TRUE(runUntil([&] { return bow.ready() && shotsInFlight() == 0; }, 10'000));
+        ticks::next(host);
+        run(sinceTickMs);
+        tap(700, 1056);
+        ASSERT_EQ(shotsInFlight(), 1);
+        std::vector<int> leftOnTicks;
+        for (int tick = 1; tick <= 8; ++tick) {
+            const std::size_t before = shotsInFlight();
+            ticks::next(host);
+            if (shotsInFlight() > before)
+                leftOnTicks.push_back(tick);
+        }
+        EXPECT_THAT(leftOnTicks, ElementsAre(3, 6)) << sinceTickMs << " ms after a tick";
+    }
 }
 
 TEST_F(Commands, ASpearmanTakesHisSpearWithHim)

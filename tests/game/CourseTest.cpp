@@ -1,6 +1,7 @@
 // A battle from its set-up to its end: triggers, the fortress, the flag, the pause and the economy.
 #include "support/BattleTest.h"
 #include "support/Sling.h"
+#include "support/Ticks.h"
 
 #include "game/gobs/Collectable.h"
 #include "game/gobs/Timeline.h"
@@ -10,6 +11,10 @@
 #include "platform/Files.h"
 #include "playloom/core/plVariant.h"
 #include "playloom/tools/plXMLT.h"
+
+#include <fmt/format.h>
+
+#include <map>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -38,6 +43,21 @@ void strikeFortress(double damage)
     blow.entity().physical = damage;
     blow.tag().add(tags::enemy_projectile);
 }
+
+/// On which tick each trigger fired, by its x.
+class Stopwatch : public plElement {
+    PL_CLASS(Stopwatch, plElement);
+
+public:
+    /// The tick that is under way, as the test counts them.
+    int tick = 0;
+    std::map<int, int> firedOnTick;
+
+private:
+    void onCreate() override { listen(); }
+    PL_METHOD(void, onTriggerLevelElement)(const Trigger& trigger) { firedOnTick.emplace(trigger.x, tick); }
+    PL_METHOD(void, onTriggerLevelElementAt)(const Trigger& trigger, double) { firedOnTick.emplace(trigger.x, tick); }
+};
 
 TEST(Triggers, SitOnEvenStepsWithOddOnesMovedTowardTheStart)
 {
@@ -90,6 +110,57 @@ TEST_F(Course, TriggersFireAsTheWorldScrollsAndNotWhileItStands)
     run(1000);
     EXPECT_THAT(shouted, IsSupersetOf({"UnlockTutorialStep a b", "UnlockTutorialStep d ", "AddTipPop hello"}));
     EXPECT_EQ(timesShouted("AttemptTutorials"), 1);
+}
+
+// The fortress walks 50 units a second, so the play head passes a trigger at x (in steps of 20 units) after 0.4 |x|
+// seconds, 12 |x| ticks; it fires on the tick that takes the head beyond it.
+TEST_F(Course, ATriggerFiresOnTheFirstTickOfWalkingThatTakesTheHeadBeyondIt)
+{
+    // Beyond the longest course of the campaign.
+    constexpr int farthest = -450;
+    std::string triggers;
+    for (int x = 0; x >= farthest; x -= 2)
+        triggers += fmt::format(R"(<trigger type="hintTrigger" x="{}"/>)", x);
+    start({.triggers = triggers});
+    auto& watch = pl::create<Stopwatch>();
+    // Counts only the ticks in which the fortress walks. It stands for a second where the head has come right up to
+    // the trigger at -4.
+    while (!watch.firedOnTick.contains(farthest) && watch.tick <= 12 * -farthest) {
+        if (watch.tick == 48) {
+            halt();
+            ASSERT_EQ(LevelElement::levelSpeed(), 0);
+            for (int standing = 0; standing < 30; ++standing)
+                ticks::next(host);
+            pl::shout(msg::StopDerequest);
+        }
+        ASSERT_EQ(LevelElement::levelSpeed(), Creature::walkingSpeed) << "on tick " << watch.tick;
+        ++watch.tick;
+        ticks::next(host);
+    }
+    for (int x = 0; x >= farthest; x -= 2)
+        EXPECT_EQ(watch.firedOnTick[x], 12 * -x + 1) << "x " << x;
+}
+
+// A container's head runs at two steps a second, so a troop at x waits for x / 2 seconds, 15 x ticks, and comes out
+// on the tick after; those at 0 or below come out on the first.
+TEST_F(Course, AContainersTroopComesOutOnTheFirstTickAfterItsTime)
+{
+    constexpr int latest = 68;
+    start();
+    halt();
+    Dummy& house = dummy(700);
+    std::vector<Trigger> troops;
+    for (int x = latest; x >= -4; x -= 2)
+        troops.push_back({.type = "hintTrigger", .x = x});
+    house.setupContainer({.triggers = troops});
+    auto& watch = pl::create<Stopwatch>();
+    house.timeline().spawn();
+    while (!plFactory::lookupType(Timeline::Class).empty() && watch.tick <= 15 * latest) {
+        ++watch.tick;
+        ticks::next(host);
+    }
+    for (int x = latest; x >= -4; x -= 2)
+        EXPECT_EQ(watch.firedOnTick[x], std::max(1, 15 * x + 1)) << "x " << x;
 }
 
 TEST_F(Course, AContainerLetsItsTriggersOutOnItsOwnClockWhichAPauseHolds)

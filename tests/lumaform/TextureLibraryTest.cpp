@@ -119,6 +119,7 @@ TEST_F(Textures, TheReportComesATenthOfASecondAfterTheLastLoadAlsoWhenThatEndsBe
         host.advanceUntil([&] { return !requester.events.empty(); }, 1000);
         EXPECT_THAT(requester.take(), ElementsAre("complete late"));
         EXPECT_GE(platform::now() - loadedMs, 100 - plTime::toleranceMs) << sinceTickMs;
+        EXPECT_LT(platform::now() - loadedMs, 100 + plTime::tickMs) << sinceTickMs;
         Library::unloadTexture("late");
     }
 }

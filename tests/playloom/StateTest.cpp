@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "support/Ticks.h"
 
 #include "platform/Random.h"
 
@@ -256,17 +257,19 @@ TEST_F(Delays, CountAGapOfHalfASecondAsItIsAfterAnyNumberOfTicks)
     }
 }
 
-TEST_F(Delays, AskedForBetweenTwoTicksWaitNoLessThanTheirTime)
+TEST_F(Delays, AskedForBetweenTwoTicksCountEveryTickWholeFromTheNext)
 {
     for (const double sinceTickMs : {1.0, 20.0, 33.0}) {
-        tick();
-        host.advance(sinceTickMs);
-        const double askedMs = platform::now();
-        double dueMs = 0;
-        walker.action().delayMS(100, &Walker::note, "due");
-        host.advanceUntil([&] { return !walker.take().empty() && (dueMs = platform::now()) > 0; }, 1000);
-        EXPECT_GE(dueMs - askedMs, 100 - plTime::toleranceMs) << sinceTickMs;
-        EXPECT_LT(dueMs - askedMs, 100 + plTime::tickMs) << sinceTickMs;
+        for (const bool inSeconds : {false, true}) {
+            ticks::next(host);
+            host.advance(sinceTickMs);
+            if (inSeconds)
+                walker.action().delayS(0.5, &Walker::note, "due");
+            else
+                walker.action().delayMS(100, &Walker::note, "due");
+            EXPECT_EQ(ticks::until(host, [&] { return !walker.take().empty(); }), inSeconds ? 15 : 3)
+                << sinceTickMs << (inSeconds ? " ms after a tick, half a second" : " ms after a tick, 100 ms");
+        }
     }
 }
 

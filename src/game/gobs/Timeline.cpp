@@ -17,7 +17,7 @@ void Timeline::spawn()
 void Timeline::$slide_onUpdate()
 {
     playHead_ += plTime::deltaTS() * unitsPerSecond;
-    while (!pending_.empty() && pending_.back().x < playHead_) {
+    while (!pending_.empty() && playHead_ - pending_.back().x > Trigger::headTolerance) {
         const Trigger due = std::move(pending_.back());
         pending_.pop_back();
         shout(msg::TriggerLevelElementAt, due, element().x);

@@ -138,7 +138,7 @@ void LevelDesign::$slide_onUpdate()
 {
     playHead_ -= LevelElement::levelSpeed() / Trigger::stepLength * plTime::deltaTS();
     bool tutorialUnlocked = false;
-    while (fired_ < triggers_.size() && triggers_[fired_].x > playHead_) {
+    while (fired_ < triggers_.size() && triggers_[fired_].x - playHead_ > Trigger::headTolerance) {
         const Trigger& trigger = triggers_[fired_++];
         tutorialUnlocked |= trigger.type == triggerType::tutorial;
         shout(msg::TriggerLevelElement, trigger);

@@ -17,6 +17,10 @@ using platform::Rect;
 struct Trigger {
     /// The route runs toward negative x, in steps of this many design units.
     static constexpr double stepLength = 20;
+    /// A play head is summed from the lengths of ticks, which are not exact in floating point: sixty ticks take a
+    /// container's head a hair past two seconds, and 48 ticks of walking take the level's head a hair past four
+    /// steps. A head has passed a trigger only when it is beyond it by more than this.
+    static constexpr double headTolerance = 1e-6;
 
     std::string type;
     /// A place on the route or, for a sub-trigger, half seconds after its container begins to let its troops out.

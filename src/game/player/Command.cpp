@@ -25,9 +25,7 @@ void Command::recharge(double milliseconds)
 {
     if (commandEnded_)
         return;
-    rechargeTotal_ = std::trunc(milliseconds);
-    // Started by a tap between two ticks, it waits its whole length all the same.
-    rechargeTimer_ = rechargeTotal_ + plTime::passedOfNextTickMs();
+    rechargeTimer_ = rechargeTotal_ = std::trunc(milliseconds);
     ready_ = false;
     unit().wait(rechargeTotal_);
     $activate("recharge");

@@ -35,7 +35,8 @@ public:
     /// by exactly the ticks between them.
     static double lastTickMs();
     /// How much of the coming tick has passed already: the time since the last tick, or 0 while a tick runs. A
-    /// countdown started between two ticks adds it, since the coming tick counts a whole period.
+    /// countdown counts the coming tick whole, so one asked for between two ticks runs out that much sooner after it
+    /// was asked for; a wait that must last its full length from that moment adds this.
     static double passedOfNextTickMs();
 
     static plTicket addUpdate(Callback callback);

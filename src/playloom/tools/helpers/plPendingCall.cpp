@@ -6,7 +6,7 @@ PL_DEFINE_CLASS(plFrameAction);
 
 void plPendingCall::setup(double count, plCall call)
 {
-    remaining_ = counted(count);
+    remaining_ = count;
     call_ = std::move(call);
     $activate("loop");
 }

@@ -10,10 +10,6 @@ public:
     void setup(double count, plCall call);
     void cancel(plMethodId method);
 
-protected:
-    /// What the count must be so that it runs out when asked for, also when asked for between two ticks.
-    virtual double counted(double count) const { return count; }
-
 private:
     /// How much one tick takes off the count.
     virtual double step() const = 0;
@@ -33,7 +29,6 @@ class plTimeAction final : public plPendingCall {
 
 private:
     double step() const override { return plTime::deltaT(); }
-    double counted(double milliseconds) const override { return milliseconds + plTime::passedOfNextTickMs(); }
 };
 
 class plFrameAction final : public plPendingCall {
