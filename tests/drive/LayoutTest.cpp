@@ -309,6 +309,54 @@ std::vector<std::string> sharedTapsAmong(const std::vector<drive::Control>& cont
     return found;
 }
 
+/// Whether the picture is one of the rails that finish panels at the design space's top and bottom.
+bool isRail(const Piece& piece)
+{
+    const auto* atlas = lmGpuTextureLibrary::getTextureAtlas("edges");
+    const auto* frame = atlas ? atlas->find("rail_sill_beam") : nullptr;
+    return frame && piece.frame && piece.frame->texture() == frame->texture();
+}
+
+/// Whether rails lie across the line from `left` to `right`, together.
+bool railedAlong(const std::vector<Piece>& drawn, double line, double left, double right)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const Piece& rail : drawn)
+        if (isRail(rail) && rail.area.y < line && rail.area.bottom() > line)
+            spans.emplace_back(rail.area.x, rail.area.right());
+    std::ranges::sort(spans);
+    double reached = left;
+    for (const auto& [from, to] : spans)
+        if (from <= reached + roundingPx)
+            reached = std::max(reached, to);
+    return reached >= right - roundingPx;
+}
+
+/// Where the window shows what lies above and below the design space, as one narrower than 4:3 does, each piece of
+/// the interface that ends there, in the window, must end in a rail, as "picture a.b ends in a straight cut at its
+/// top".
+std::vector<std::string> straightCuts(const std::vector<Piece>& drawn, double width, double height)
+{
+    const double bandTop = drive::Driver::toWindow(layer::gui, {0, 0}).y;
+    const double bandBottom = drive::Driver::toWindow(layer::gui, {0, Scene::SCENE_HEIGHT}).y;
+    std::vector<std::string> found;
+    if (bandTop < roundingPx)
+        return found;
+    for (const Piece& piece : drawn) {
+        const double left = std::max(piece.area.x, 0.0);
+        const double right = std::min(piece.area.right(), width);
+        if (!isInterface(piece.layer) || isRail(piece) || right - left <= roundingPx)
+            continue;
+        const Rect& area = piece.area;
+        if (area.y <= bandTop + roundingPx && area.y > roundingPx && !railedAlong(drawn, area.y, left, right))
+            found.push_back(fmt::format("{} ends in a straight cut at its top", piece.name));
+        if (area.bottom() >= bandBottom - roundingPx && area.bottom() < height - roundingPx &&
+            !railedAlong(drawn, area.bottom(), left, right))
+            found.push_back(fmt::format("{} ends in a straight cut at its bottom", piece.name));
+    }
+    return found;
+}
+
 /// The angles through which the fortress rocks, in radians.
 std::vector<double> rockAngles()
 {
@@ -350,12 +398,16 @@ protected:
             fail(stop, clash);
         // While the curtain is down, only what is on it shows.
         const bool curtain = plGlobalsT::isTrue(key::loadingScreen);
-        for (const Piece& piece : pieces()) {
+        const std::vector<Piece> drawn = pieces();
+        for (const Piece& piece : drawn) {
             if (curtain && piece.layer != layer::loading)
                 continue;
             for (const std::string& edge : overhangs(piece.area, width, height, mayBleed(piece)))
                 fail(stop, fmt::format("{} leaves {}", piece.name, edge));
         }
+        if (!curtain)
+            for (const std::string& cut : straightCuts(drawn, width, height))
+                fail(stop, cut);
         shoot(stop);
     }
 

@@ -136,8 +136,9 @@ void WarRoomMain::buildPanels()
 {
     picture(panelsAtlas, "pannel_info").attach(layer::gui_farback);
     picture(panelsAtlas, "pannel_inventory_leather").at(0, 556).attach(layer::gui_back);
-    picture(panelsAtlas, "pannel_inventory_wood").at(1116, 0).attach(layer::gui_back);
+    auto& post = picture(panelsAtlas, "pannel_inventory_wood").at(1116, 0).attach(layer::gui_back);
     picture(panelsAtlas, "pannel_info_wood").at(0, 540).attach(layer::gui_back);
+    rail(Edge::top, 0, post.x() + post.width(), 0, 0).attach(layer::gui_back);
 }
 
 std::span<const TabRow> WarRoomMain::castleTabs()
