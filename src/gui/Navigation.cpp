@@ -106,7 +106,10 @@ Navigation& Navigation::withButtons(std::string_view prevFrame, lmGpuSceneNode& 
 
 void Navigation::placeStrip(double rightEnd)
 {
-    strip_.at(rightEnd - stripSize_.width + (mostOptions - optionsCount_) * optionPitch, -stripSize_.height);
+    const double left = rightEnd - stripSize_.width + (mostOptions - optionsCount_) * optionPitch;
+    strip_.at(left, -stripSize_.height);
+    // Everything in the corner stands on one sill, from the strip to the window's edge.
+    rail(Edge::bottom, left, -left, 0, Scene::SCENE_HEIGHT).attach(root());
 }
 
 void Navigation::onShow()

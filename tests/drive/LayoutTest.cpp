@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -83,6 +84,25 @@ constexpr Bleed bleeds[] = {
      "the battle's loot panel backs one row, so it hangs higher than the others and shows only its lower part"},
     {"Navigation", "HUDTop", "Settings_Tab", right | bottom,
      "with fewer than four options the strip slides past the corner, under the buttons"},
+};
+
+/// Controls whose hit areas are meant to overlap, with the reason: the one in front takes a tap where they meet, and
+/// the other keeps room of its own. Each is named "Owner.name", or by its owner alone for all of the owner's.
+struct SharedTap {
+    std::string_view front;
+    std::string_view behind;
+    std::string_view reason;
+};
+
+constexpr SharedTap sharedTaps[] = {
+    {"Navigation.next", "Navigation.prev", "the back button's plate tucks under the end of the forward one"},
+    {"Navigation.yes", "Navigation.prev", "the back button's plate tucks under the end of the confirming one"},
+    {"Navigation.never", "Navigation.yes", "the box that stops the warning is a part of the confirming button"},
+    {"BeastiaryInfoPop.exit", "BeastiarySelector",
+     "the card leaves the enemies on the page tappable, so that a tap on another replaces it"},
+    {"beastiaryPopupIndicator", "HUDInteractionArea.field", "the battlefield's tap area lies under the whole HUD"},
+    {"tipPopupIndicator", "HUDInteractionArea.field", "the battlefield's tap area lies under the whole HUD"},
+    {"PauseMenu", "HUDInteractionArea.field", "the pause menu lies over the battlefield, whose taps wait for it"},
 };
 
 /// A picture or a text as it is drawn now, in window pixels.
@@ -259,6 +279,84 @@ bool isInterface(plName layerName)
            layerName == layer::gui_back || layerName == layer::gui_farback;
 }
 
+std::string nameOf(const drive::Control& control)
+{
+    return control.owner + "." + control.name;
+}
+
+bool named(const drive::Control& control, std::string_view name)
+{
+    return name == control.owner || name == nameOf(control);
+}
+
+bool meantToShare(const drive::Control& one, const drive::Control& other)
+{
+    return std::ranges::any_of(sharedTaps, [&](const SharedTap& shared) {
+        return (named(one, shared.front) && named(other, shared.behind)) ||
+               (named(other, shared.front) && named(one, shared.behind));
+    });
+}
+
+/// Each pair of controls whose hit areas overlap, though they are not meant to, as "a.b 0 and c.d 1 share a tap".
+std::vector<std::string> sharedTapsAmong(const std::vector<drive::Control>& controls)
+{
+    std::vector<std::string> found;
+    for (auto one = controls.begin(); one != controls.end(); ++one)
+        for (auto other = std::next(one); other != controls.end(); ++other)
+            if (overlaps(one->area, other->area) && !meantToShare(*one, *other))
+                found.push_back(fmt::format("controls {} {} and {} {} share a tap", nameOf(*one), one->index,
+                                            nameOf(*other), other->index));
+    return found;
+}
+
+/// Whether the picture is one of the rails that finish panels at the design space's top and bottom.
+bool isRail(const Piece& piece)
+{
+    const auto* atlas = lmGpuTextureLibrary::getTextureAtlas("edges");
+    const auto* frame = atlas ? atlas->find("rail_sill_beam") : nullptr;
+    return frame && piece.frame && piece.frame->texture() == frame->texture();
+}
+
+/// Whether rails lie across the line from `left` to `right`, together.
+bool railedAlong(const std::vector<Piece>& drawn, double line, double left, double right)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const Piece& rail : drawn)
+        if (isRail(rail) && rail.area.y < line && rail.area.bottom() > line)
+            spans.emplace_back(rail.area.x, rail.area.right());
+    std::ranges::sort(spans);
+    double reached = left;
+    for (const auto& [from, to] : spans)
+        if (from <= reached + roundingPx)
+            reached = std::max(reached, to);
+    return reached >= right - roundingPx;
+}
+
+/// Where the window shows what lies above and below the design space, as one narrower than 4:3 does, each piece of
+/// the interface that ends there, in the window, must end in a rail, as "picture a.b ends in a straight cut at its
+/// top".
+std::vector<std::string> straightCuts(const std::vector<Piece>& drawn, double width, double height)
+{
+    const double bandTop = drive::Driver::toWindow(layer::gui, {0, 0}).y;
+    const double bandBottom = drive::Driver::toWindow(layer::gui, {0, Scene::SCENE_HEIGHT}).y;
+    std::vector<std::string> found;
+    if (bandTop < roundingPx)
+        return found;
+    for (const Piece& piece : drawn) {
+        const double left = std::max(piece.area.x, 0.0);
+        const double right = std::min(piece.area.right(), width);
+        if (!isInterface(piece.layer) || isRail(piece) || right - left <= roundingPx)
+            continue;
+        const Rect& area = piece.area;
+        if (area.y <= bandTop + roundingPx && area.y > roundingPx && !railedAlong(drawn, area.y, left, right))
+            found.push_back(fmt::format("{} ends in a straight cut at its top", piece.name));
+        if (area.bottom() >= bandBottom - roundingPx && area.bottom() < height - roundingPx &&
+            !railedAlong(drawn, area.bottom(), left, right))
+            found.push_back(fmt::format("{} ends in a straight cut at its bottom", piece.name));
+    }
+    return found;
+}
+
 /// The angles through which the fortress rocks, in radians.
 std::vector<double> rockAngles()
 {
@@ -292,17 +390,24 @@ protected:
         ++stops_;
         const double width = shape().width;
         const double height = shape().height;
-        for (const drive::Control& control : game->controls())
+        const std::vector<drive::Control> controls = game->controls();
+        for (const drive::Control& control : controls)
             for (const std::string& edge : overhangs(control.area, width, height, mayBleed({.owner = control.owner})))
                 fail(stop, fmt::format("control {}.{} leaves {}", control.owner, control.name, edge));
+        for (const std::string& clash : sharedTapsAmong(controls))
+            fail(stop, clash);
         // While the curtain is down, only what is on it shows.
         const bool curtain = plGlobalsT::isTrue(key::loadingScreen);
-        for (const Piece& piece : pieces()) {
+        const std::vector<Piece> drawn = pieces();
+        for (const Piece& piece : drawn) {
             if (curtain && piece.layer != layer::loading)
                 continue;
             for (const std::string& edge : overhangs(piece.area, width, height, mayBleed(piece)))
                 fail(stop, fmt::format("{} leaves {}", piece.name, edge));
         }
+        if (!curtain)
+            for (const std::string& cut : straightCuts(drawn, width, height))
+                fail(stop, cut);
         shoot(stop);
     }
 
@@ -335,7 +440,8 @@ protected:
                 fail(stop, fmt::format("{} covers the tallest fortress", piece.name));
     }
 
-    /// Records any piece of the interface that hides much of the building that the last battle took.
+    /// Records any piece of the interface, and the drake or the fortress on its back, that hides much of the building
+    /// that the last battle took.
     void lookAtTheTakenBuilding(std::string_view stop)
     {
         const std::vector<Piece> drawn = pieces();
@@ -344,9 +450,11 @@ protected:
         const Rect& area = building->area;
         for (const Piece& piece : drawn) {
             const Rect cover = clipped(piece.area, area);
-            if (isInterface(piece.layer) && cover.width > 0 && cover.height > 0 &&
+            const bool inFront = isInterface(piece.layer) || piece.owner == "WarRoomCreature";
+            if (inFront && cover.width > 0 && cover.height > 0 &&
                 cover.width * cover.height > area.width * area.height * mostOfTheBuildingHidden)
-                fail(stop, fmt::format("{} hides the taken building", piece.name));
+                fail(stop, fmt::format("{} hides {:.0f} % of the taken building", piece.name,
+                                       100 * cover.width * cover.height / (area.width * area.height)));
         }
     }
 

@@ -1,5 +1,7 @@
 #include "core/ui/Widget.h"
 
+#include <cmath>
+
 PL_DEFINE_CLASS(Widget);
 
 namespace {
@@ -36,6 +38,45 @@ private:
 
     Widget::Side side_ = Widget::Side::middle;
     double sideX_ = 0;
+};
+
+constexpr std::string_view railAtlas = "edges";
+/// The length of a beam's frame, which a rail stretches to its own.
+constexpr double beamLength = 512;
+constexpr double mostNailPitch = 260;
+/// Where the panel's end lies in a rail's frames, down from their top: a sill reaches a little above it, over the cut,
+/// and a cornice mostly above it.
+constexpr double sillLine = 10;
+constexpr double corniceLine = 42;
+constexpr double sillNailY = 20;
+constexpr double corniceNailY = -16;
+/// How far the window must reach beyond a panel's end for its rail to show, in design units.
+constexpr double railRoom = 1;
+
+/// Shows its creator, a rail, only while the window reaches past the end of the panel that it finishes.
+class RailShow : public plObject {
+    PL_CLASS(RailShow, plObject);
+
+public:
+    void setup(Widget::Edge edge, double layerY)
+    {
+        edge_ = edge;
+        layerY_ = layerY;
+        listen();
+        onSceneResize();
+    }
+
+private:
+    PL_METHOD(void, onSceneResize)()
+    {
+        const platform::Rect window = Scene::windowArea(layer::gui);
+        const bool beyond =
+            edge_ == Widget::Edge::bottom ? window.bottom() > layerY_ + railRoom : window.y < layerY_ - railRoom;
+        static_cast<lmSceneNode&>(*creator()).setVisible(beyond);
+    }
+
+    Widget::Edge edge_ = Widget::Edge::bottom;
+    double layerY_ = 0;
 };
 
 } // namespace
@@ -82,6 +123,23 @@ Control Widget::pane(Side side, Point offset)
 void Widget::pin(lmSceneNode& node, Side side)
 {
     node.create<Pin>().setup(side);
+}
+
+lmGpuTransformNode& Widget::rail(Edge edge, double left, double width, double y, double layerY)
+{
+    const bool sill = edge == Edge::bottom;
+    const std::string kind = sill ? "rail_sill" : "rail_cornice";
+    const double top = sill ? -sillLine : -corniceLine;
+    auto& rail = scene().createGpuTransformNode({}).at(left, y);
+    picture(railAtlas, kind + "_beam").setScaleX(width / beamLength).at(0, top).attach(rail);
+    const int spans = static_cast<int>(std::ceil(width / mostNailPitch));
+    for (int nail = 1; nail < spans; ++nail)
+        picture(railAtlas, "rail_nail").center().at(width * nail / spans, sill ? sillNailY : corniceNailY).attach(rail);
+    picture(railAtlas, kind + "_end").at(0, top).attach(rail);
+    auto& rightEnd = picture(railAtlas, kind + "_end_right");
+    rightEnd.at(width - rightEnd.width(), top).attach(rail);
+    rail.create<RailShow>().setup(edge, layerY);
+    return rail;
 }
 
 Control Widget::button(plName name, lmGpuSceneNode& art, Size hitSize)

@@ -36,6 +36,9 @@ public:
     /// layer, which it does only where the window is wider than 16:9.
     enum class Side { middle, right, fieldMiddle };
 
+    /// The end of the design space that a rail finishes.
+    enum class Edge { top, bottom };
+
     /// One of the pictures that a node switches between, with `gotoAndStop(name)`.
     struct Look {
         plName name;
@@ -61,6 +64,12 @@ protected:
     Control pane(Side side, Point offset);
     /// Takes the node's present x as a distance from the side, and keeps that distance.
     void pin(lmSceneNode& node, Side side);
+
+    /// A carved rail that finishes a panel reaching the design space's top or bottom, where a window narrower than 4:3
+    /// shows what lies beyond: a cornice over the panel's top or a sill under its bottom, `width` long from `left`,
+    /// along `y` of the node that it is attached to. It shows only while the window reaches past that end, which lies
+    /// at `layerY` on the height-fit layers.
+    lmGpuTransformNode& rail(Edge edge, double left, double width, double y, double layerY);
 
     /// The art with a hit area, of the art's size unless given. A press comes to `interaction` under the name.
     Control button(plName name, lmGpuSceneNode& art) { return button(name, art, {art.width(), art.height()}); }

@@ -17,6 +17,7 @@ void HUDFooter::onCreate()
     listen();
     panel_ = &picture("ui01", "pannel_footer");
     panel_->setY(Scene::SCENE_HEIGHT - panel_->height());
+    sill_ = &rail(Edge::bottom, 0, panel_->width(), Scene::SCENE_HEIGHT, Scene::SCENE_HEIGHT);
     group().add(create<HUDCommandCoin>());
     for (int slot = 0; slot < unitSlots; ++slot)
         group().add(create<HUDUnit>().setup(slot));
@@ -25,12 +26,14 @@ void HUDFooter::onCreate()
 void HUDFooter::onShow()
 {
     panel_->attach(layer::gui_back);
+    sill_->attach(layer::gui_back);
     group().announce(msg::show);
 }
 
 void HUDFooter::onHide()
 {
     panel_->detach();
+    sill_->detach();
     group().announce(msg::hide);
 }
 

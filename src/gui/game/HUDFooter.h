@@ -15,5 +15,6 @@ private:
     PL_METHOD(void, onSquadSetup)(Squad& squad);
 
     lmGpuSceneNode* panel_ = nullptr;
+    lmGpuSceneNode* sill_ = nullptr;
     int socketsSetUp_ = 0;
 };

@@ -21,10 +21,12 @@ void HUDTopLoot::onCreate()
 {
     listen();
     panel_ = &picture("HUDTop", "pannel_loot").setScaleX(-1).setY(panelTop);
+    cornice_ = &rail(Edge::top, -panel_->width(), panel_->width(), panelTop, panelTop);
     contents_ = &scene().createGpuTransformNode({});
     picture("symbols", "currency_loot").at(iconCorner.x, iconCorner.y).attach(*contents_);
     figure_ = &text("0", figureBox, figureLettering).setAlpha(figureAlpha).attach(*contents_);
     pin(*panel_, Side::right);
+    pin(*cornice_, Side::right);
     pin(*contents_, Side::right);
     tween().add(*this, "count");
 }
@@ -32,12 +34,14 @@ void HUDTopLoot::onCreate()
 void HUDTopLoot::onShow()
 {
     panel_->attach(layer::gui);
+    cornice_->attach(layer::gui);
     contents_->attach(layer::gui_top);
 }
 
 void HUDTopLoot::onHide()
 {
     panel_->detach();
+    cornice_->detach();
     contents_->detach();
 }
 

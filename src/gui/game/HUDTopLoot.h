@@ -17,6 +17,7 @@ private:
 
     int loot_ = 0;
     lmGpuSceneNode* panel_ = nullptr;
+    lmGpuSceneNode* cornice_ = nullptr;
     lmGpuSceneNode* contents_ = nullptr;
     lmGpuTextNode* figure_ = nullptr;
 };

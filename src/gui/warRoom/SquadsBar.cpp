@@ -15,6 +15,7 @@ void SquadsBar::onCreate()
     listen();
     auto& panel = piece("pannel_footer", {}, "ui01");
     panel.setY(Scene::SCENE_HEIGHT - panel.height());
+    rail(Edge::bottom, 0, panel.width(), Scene::SCENE_HEIGHT, Scene::SCENE_HEIGHT).attach(*root().art);
     auto& hint = piece("fortressquads", {}, panelsAtlas);
     hint.at(hintX, Scene::SCENE_HEIGHT - hintMargin - hint.height());
 

@@ -33,6 +33,7 @@ void WarRoomLoot::onCreate()
     pin(root().art->attach(layer::gui_farback), Side::right);
     auto& plate = piece("pannel_loot", plateCorner, "HUDTop");
     plate.setPivotX(plate.width()).setScaleX(-1);
+    rail(Edge::top, plateCorner.x, -plateCorner.x, plateCorner.y, plateCorner.y).attach(*root().art);
     piece("currency_loot", lootIcon, "symbols");
     piece("badges_small", badgesIcon, "symbols");
     loot_ = &label("", lootBox, Lettering(60, ink::light).left().top()).setAlpha(figureAlpha);

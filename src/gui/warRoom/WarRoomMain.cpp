@@ -34,27 +34,29 @@ constexpr double tabSlideSeconds = 0.25;
 /// The filter tabs' frames reach this far above and to the left of where they take taps.
 constexpr Point tabRim{1, 2};
 
+/// The tabs hang from the wood beside the info pane, the fortresses' above the squads', and end high enough that the
+/// level's drawer, open on a 4:3 window, sets its tab down below them.
 constexpr TabRow castleColumn[] = {
     {.state = "allCastles",
      .binding = "allCastles",
      .frames = "tab_castle_all",
-     .hitArea = {1270, 590, 120, 182},
+     .hitArea = {1270, 470, 120, 182},
      .filter = "all"},
     {.state = "small",
      .binding = "smallTouch",
      .frames = "tab_castle_small",
-     .hitArea = {1161, 593, 97, 56},
+     .hitArea = {1161, 473, 97, 56},
      .filter = "small"},
     {.state = "medium",
      .binding = "mediumTouch",
      .frames = "tab_castle_medium",
-     .hitArea = {1161, 653, 97, 56},
+     .hitArea = {1161, 533, 97, 56},
      .filter = "medium",
      .hasWares = anyCastleOfSize<'m'>},
     {.state = "large",
      .binding = "largeTouch",
      .frames = "tab_castle_large",
-     .hitArea = {1161, 713, 100, 57},
+     .hitArea = {1161, 593, 100, 57},
      .filter = "large",
      .hasWares = anyCastleOfSize<'l'>},
 };
@@ -63,33 +65,33 @@ constexpr TabRow squadColumn[] = {
     {.state = "allUnits",
      .binding = "allUnits",
      .frames = "tab_squad_all",
-     .hitArea = {1270, 790, 110, 332},
+     .hitArea = {1270, 670, 110, 332},
      .filter = "all"},
     {.state = "soldier",
      .binding = "soldierTouch",
      .frames = "tab_squad_soldier",
-     .hitArea = {1161, 793, 109, 61},
+     .hitArea = {1161, 673, 109, 61},
      .filter = "soldier"},
     {.state = "siege",
      .binding = "siegeTouch",
      .frames = "tab_squad_siege",
-     .hitArea = {1161, 859, 109, 61},
+     .hitArea = {1161, 739, 109, 61},
      .filter = "siege"},
     {.state = "magic",
      .binding = "magicTouch",
      .frames = "tab_squad_magic",
-     .hitArea = {1161, 925, 109, 61},
+     .hitArea = {1161, 805, 109, 61},
      .filter = "magic"},
     {.state = "research",
      .binding = "researchTouch",
      .frames = "tab_squad_research",
-     .hitArea = {1161, 991, 109, 61},
+     .hitArea = {1161, 871, 109, 61},
      .filter = "research",
      .hasWares = anyResearchSquad},
     {.state = "showLocks",
      .binding = "lockTouch",
      .frames = "tab_squad_lock",
-     .hitArea = {1161, 1057, 99, 61},
+     .hitArea = {1161, 937, 99, 61},
      .filter = "locks",
      .offState = "hideLocks",
      .toggleGroup = "locks"},
@@ -105,12 +107,12 @@ bool overlap(const Rect& a, const Rect& b)
 void WarRoomMain::onCreate()
 {
     listen();
-    buildPanels();
-
     $group("units", "over");
     $group("castle", "over");
     buildTabs("castle", "subCastles", castleColumn, &WarRoomMain::listCastles);
     buildTabs("units", "subUnits", squadColumn, &WarRoomMain::listSquads);
+    // After the tabs, so that the info pane hides the fortresses' filters where they wait beside it.
+    buildPanels();
 
     const auto paneSwitch = [this](plName name, Rect tab) {
         return button(name, {tab.width, tab.height}).at(tab.x - tabSlide, tab.y).attach(root());
@@ -134,8 +136,9 @@ void WarRoomMain::buildPanels()
 {
     picture(panelsAtlas, "pannel_info").attach(layer::gui_farback);
     picture(panelsAtlas, "pannel_inventory_leather").at(0, 556).attach(layer::gui_back);
-    picture(panelsAtlas, "pannel_inventory_wood").at(1116, 0).attach(layer::gui_back);
+    auto& post = picture(panelsAtlas, "pannel_inventory_wood").at(1116, 0).attach(layer::gui_back);
     picture(panelsAtlas, "pannel_info_wood").at(0, 540).attach(layer::gui_back);
+    rail(Edge::top, 0, post.x() + post.width(), 0, 0).attach(layer::gui_back);
 }
 
 std::span<const TabRow> WarRoomMain::castleTabs()

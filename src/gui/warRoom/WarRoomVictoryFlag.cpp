@@ -15,14 +15,12 @@ constexpr int unfurledFrame = 59;
 
 /// The right edge of the panes' tab columns, slid out, on the interface.
 constexpr double tabsRight = 1390;
-constexpr double clearOfTabs = 24;
+constexpr double clearOfTabs = 16;
 /// Where the drake's nose starts: its place less its art's offset.
 constexpr double drakeNose = Scene::SCENE_WIDTH - 370 - 99;
-/// The drake's head may hide this much of the building's right side.
-constexpr double behindTheNose = 90;
-/// The smallest that it stands off, and how much higher it then stands, on the dunes further back.
-constexpr double leastScale = 0.6;
-constexpr double riseWhenSmallest = 60;
+constexpr double clearOfTheDrake = 8;
+/// How much higher it stands at half its size, on the dunes further back.
+constexpr double riseAtHalfSize = 90;
 } // namespace
 
 void WarRoomVictoryFlag::onCreate()
@@ -46,15 +44,16 @@ void WarRoomVictoryFlag::onCreate()
 void WarRoomVictoryFlag::place()
 {
     const std::optional<platform::Rect> drawn = building_->image().drawnArea();
-    const double clear = Scene::toWidthFitX(tabsRight + clearOfTabs);
+    const double left = Scene::toWidthFitX(tabsRight + clearOfTabs);
+    const double right = drakeNose - clearOfTheDrake;
     double scale = 1;
     platform::Point corner = buildingPlace;
-    if (drawn && buildingPlace.x + drawn->x < clear) {
-        const double room = drakeNose + behindTheNose - clear;
-        scale = std::clamp(room / drawn->width, leastScale, 1.0);
-        const double rise = riseWhenSmallest * (1 - scale) / (1 - leastScale);
-        // It keeps its foot on the ground, raised a little the smaller it stands.
-        corner = {clear - drawn->x * scale, buildingPlace.y + drawn->bottom() * (1 - scale) - rise};
+    if (drawn && (buildingPlace.x + drawn->x < left || buildingPlace.x + drawn->right() > right)) {
+        scale = std::min(1.0, (right - left) / drawn->width);
+        const double rise = riseAtHalfSize * 2 * (1 - scale);
+        // Between the two, its foot on the ground, raised a little the smaller it stands.
+        corner = {(left + right - drawn->width * scale) / 2 - drawn->x * scale,
+                  buildingPlace.y + drawn->bottom() * (1 - scale) - rise};
     }
     building_->setScale(scale).at(corner.x, corner.y);
     flag_->setScale(scale).at(corner.x + (flagPlace.x - buildingPlace.x) * scale,

@@ -12,8 +12,8 @@ private:
     void onCreate() override;
     PL_METHOD(void, onSceneResize)() { place(); }
 
-    /// Where the window leaves room for it between the panes' tabs and the drake, as on a 16:9 window; on narrower ones
-    /// it stands further off, smaller, so that the tabs do not hide it.
+    /// Where the window leaves room for it between the panes' tabs and the drake, as on a 16:10 window and wider ones;
+    /// on narrower ones it stands between the two, further off and smaller, so that neither hides it.
     void place();
 
     lmGpuAnimatedSpriteNode* flag_ = nullptr;

@@ -12,8 +12,8 @@ TEST(WarRoomTabs, TheArtFollowsTheHitAreas)
     const auto squads = WarRoomMain::squadTabs();
     const Point pane = WarRoomMain::tabArt(squads, squads[0]);
     const Point lock = WarRoomMain::tabArt(squads, squads.back());
-    EXPECT_EQ(std::pair(pane.x, pane.y), std::pair(1270.0, 790.0));
-    EXPECT_EQ(std::pair(lock.x, lock.y), std::pair(1160.0, 1055.0));
+    EXPECT_EQ(std::pair(pane.x, pane.y), std::pair(1270.0, 670.0));
+    EXPECT_EQ(std::pair(lock.x, lock.y), std::pair(1160.0, 935.0));
 }
 
 } // namespace
