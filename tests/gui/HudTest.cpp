@@ -429,4 +429,21 @@ TEST_F(Hud, TheHelpShowsATabWithNewsWholeAndLetsItSettleAfterwards)
     EXPECT_LT(labelLeft(), 0);
 }
 
+TEST_F(Hud, ASavesNoticeOnAFourByThreeWindowKeepsLeftOfTheLoot)
+{
+    saves.write("com.kelvorn.tessarind.r1_profiles.json", R"({"profiles": {"1": true, "2": true}})");
+    saves.write("com.kelvorn.tessarind.r1_profile2.json", "{");
+    startBattle({.width = 800, .height = 600});
+    const std::vector<drive::Control> controls = game->controls();
+    const auto notice = std::ranges::find(controls, "saveNotice", &drive::Control::name);
+    ASSERT_NE(notice, controls.end());
+
+    const std::vector<lmGpuImageNode*> panels = pictures("HUDTop", "pannel_loot");
+    ASSERT_EQ(panels.size(), 1u);
+    const platform::DisplayObject& panel = panels.front()->image();
+    const platform::Rect box = panel.localBounds();
+    const double left = std::min(panel.localToGlobal({box.x, box.y}).x, panel.localToGlobal({box.right(), box.y}).x);
+    EXPECT_LE(notice->area.right(), left);
+}
+
 } // namespace
