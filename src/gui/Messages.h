@@ -14,6 +14,9 @@ PL_MESSAGE(RestartGame, void());
 PL_MESSAGE(ExitGame, void());
 
 // The navigation bar.
+/// A help overlay has opened over the screen, or closed again.
+PL_MESSAGE(HelpOpened, void());
+PL_MESSAGE(HelpClosed, void());
 PL_MESSAGE(LevelLocked, void());
 PL_MESSAGE(LevelUnlocked, void());
 /// Each socket of the war room answers whether it is usable and empty.

@@ -109,8 +109,9 @@ TEST_F(Deadlocks, WhatHoldsTheFortressOrHoversStaysWithinReach)
 
         if (startsWithAny(enemy.id(), {"Clobber", "TrainingClobberfiend", "GorehornGreater"})) {
             // Anywhere else their blows miss the fortress.
-            EXPECT_THAT((std::array{close.value(), close.value() + close.rand()}),
-                        testing::Each(AllOf(Ge(0.02), Le(0.16))));
+            const std::array stands{close.value(), close.value() + close.rand()};
+            EXPECT_THAT(stands, testing::Each(AllOf(Ge(0.02), Le(0.16))));
+            EXPECT_TRUE(std::ranges::all_of(stands, withinFirstSquadsReach)) << "the gate guard must reach it there";
         } else if (startsWithAny(enemy.id(), {"GoblinCastle", "DartTower", "WizardTower"})) {
             EXPECT_TRUE(withinFirstSquadsReach(stop));
             EXPECT_GE(close.value(), stop) << "its troops would never come out";

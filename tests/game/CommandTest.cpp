@@ -2,6 +2,7 @@
 #include "support/Sling.h"
 #include "support/Ticks.h"
 
+#include "core/data/EnemyData.h"
 #include "game/gobs/Collectable.h"
 #include "game/player/projectiles/Rocks.h"
 #include "lumaform/textures/lmGpuTextureLibrary.h"
@@ -408,6 +409,47 @@ TEST_F(Commands, ResearchAddsUpShortensArmingAndDoesNotReachTheNextBattle)
     EXPECT_EQ(toggle(0, 2).currentCommand()->rechargeTotal(), 2400);
     start(setup);
     EXPECT_EQ(bonuses(), 0);
+}
+
+// Where a brute stops the fortress arrows cannot fall, so spears must reach it there: those of the gate guard, or one
+// thrown by tap at its feet.
+constexpr std::string_view brute = "Clobberfiend_Standard";
+
+/// Where it may stand, as the nearest and the farthest range ratio.
+std::pair<double, double> standingsOf(std::string_view enemy)
+{
+    const PropData close = EnemyData::find(enemy).enemyProp("closeRange");
+    return {close.value(), close.value() + close.rand()};
+}
+
+double xAt(double rangeRatio)
+{
+    return (1 - rangeRatio) * BurdenDrake::post.x;
+}
+
+TEST_F(Commands, TheGateGuardSpearsBrutesWhereTheyStand)
+{
+    ready("Spearman_ai2");
+    const auto [nearest, farthest] = standingsOf(brute);
+    const plHandle<LevelElement> nearer = spawn(brute, xAt(nearest));
+    const plHandle<LevelElement> farther = spawn(brute, xAt(farthest));
+    constexpr double sixReloadsMs = 6 * 4500;
+    EXPECT_TRUE(runUntil([&] { return !nearer && !farther; }, sixReloadsMs));
+}
+
+TEST_F(Commands, AThrownSpearStrikesAStandingBruteAtItsFeetButIsRefusedAtItsChest)
+{
+    ready("Spearman_medium");
+    LevelElement& standing = spawn(brute, xAt(standingsOf(brute).second));
+    ASSERT_TRUE(runUntil([&] { return standing.velX == 0; }, 5000));
+    const double fullHealth = standing.entity().health();
+
+    tap(standing.x, Scene::groundY - 10);
+    run(2000);
+    EXPECT_LT(standing.entity().health(), fullHealth);
+    run(2000);
+    tap(standing.x, Scene::groundY - 100);
+    EXPECT_EQ(timesShouted("ProjectileFailRange"), 1);
 }
 
 } // namespace

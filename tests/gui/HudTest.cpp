@@ -7,6 +7,7 @@
 #include "gui/game/HUDUnit.h"
 #include "gui/game/HealthPanel.h"
 #include "gui/game/LimitedHUDFX.h"
+#include "gui/game/PopupIndicator.h"
 #include "playloom/core/plVariant.h"
 #include "playloom/tools/plXMLT.h"
 #include "support/GameTest.h"
@@ -401,6 +402,48 @@ TEST_F(Hud, TwoTabsStackAlsoAfterThePauseMenu)
     EXPECT_EQ(heightOf("tipPopupIndicator"), lower);
     press("beastiaryPopupIndicator.exit");
     EXPECT_EQ(heightOf("tipPopupIndicator"), upper);
+}
+
+TEST_F(Hud, TheHelpShowsATabWithNewsWholeAndLetsItSettleAfterwards)
+{
+    startBattle();
+    auto& tab = widget<beastiaryPopupIndicator>();
+    // In window pixels.
+    const auto labelLeft = [&] {
+        for (const auto* text : nodesOf<lmGpuTextNode>(tab))
+            if (const auto ink = text->field().inkArea(); text->text() == "New!" && ink)
+                return text->field().localToGlobal({ink->x, ink->y}).x;
+        return -1e9;
+    };
+    pl::shout(msg::AddBeastiaryPop, "DartGoblin_Standard");
+    game->wait(3000);
+    ASSERT_LT(labelLeft(), 0) << "the tab is settling, its label on the way out of the window";
+
+    press("infot");
+    EXPECT_GE(labelLeft(), 0);
+    game->wait(1000);
+    game->tap({640, 360});
+    game->wait(1500);
+    EXPECT_GE(labelLeft(), 0) << "it stays out a while after the help";
+    game->wait(3000);
+    EXPECT_LT(labelLeft(), 0);
+}
+
+TEST_F(Hud, ASavesNoticeOnAFourByThreeWindowKeepsLeftOfTheLoot)
+{
+    saves.write("com.kelvorn.tessarind.r1_profiles.json", R"({"profiles": {"1": true, "2": true}})");
+    saves.write("com.kelvorn.tessarind.r1_profile2.json", "{");
+    startBattle({.width = 800, .height = 600});
+    const std::vector<drive::Control> controls = game->controls();
+    const auto notice = std::ranges::find(controls, "saveNotice", &drive::Control::name);
+    ASSERT_NE(notice, controls.end());
+
+    const std::vector<lmGpuImageNode*> panels = pictures("HUDTop", "pannel_loot");
+    ASSERT_EQ(panels.size(), 1u);
+    const platform::DisplayObject& panel = panels.front()->image();
+    const platform::Rect box = panel.localBounds();
+    const double left = std::min(panel.localToGlobal({box.x, box.y}).x, panel.localToGlobal({box.right(), box.y}).x);
+    EXPECT_LE(notice->area.right(), left);
 }
 
 } // namespace

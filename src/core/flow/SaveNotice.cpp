@@ -24,9 +24,11 @@ constexpr Wording wordings[] = {
      "they were."},
 };
 
-/// Below the top edge, clear of the navigation bar's readouts.
-constexpr Widget::Point boardCentre{0, 150};
+/// Below the top edge, in the middle of the screen where it is wide enough to clear the readouts of loot and purse
+/// in the top right corner, and left of them where it is not.
+constexpr double boardCentreY = 150;
 constexpr Widget::Size boardSize{1100, 230};
+constexpr double cornerReadoutsWidth = 520;
 // From the board's centre, on its parchment.
 constexpr Widget::Rect titleBox{-300, -84, 800, 56};
 constexpr Widget::Rect bodyBox{-300, -30, 800, 100};
@@ -55,6 +57,18 @@ void SaveNotice::onLoadScreenDone()
         showNext();
 }
 
+void SaveNotice::onSceneResize()
+{
+    if (board_.art)
+        place();
+}
+
+void SaveNotice::place()
+{
+    const double visible = Scene::visibleWidth();
+    board_.at(std::min(visible / 2, visible - cornerReadoutsWidth - boardSize.width / 2), boardCentreY);
+}
+
 void SaveNotice::cover()
 {
     if (board_.art)
@@ -77,7 +91,8 @@ void SaveNotice::showNext()
     waiting_.pop_front();
     const Wording& wording = *std::ranges::find(wordings, trouble, &Wording::trouble);
 
-    board_ = pane(Side::middle, boardCentre).attach(layer::gui_popup, layer::input_pop);
+    board_ = pane().attach(layer::gui_popup, layer::input_pop);
+    place();
     picture(atlas, wording.frame).center().attach(*board_.art);
     text(wording.title, titleBox, titleLettering).attach(*board_.art);
     text(wording.body, bodyBox, bodyLettering).attach(*board_.art);

@@ -19,9 +19,11 @@ public:
 private:
     void onCreate() override { listen(); }
     PL_METHOD(void, onLoadScreenDone)();
+    PL_METHOD(void, onSceneResize)();
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
 
     void showNext();
+    void place();
 
     std::set<platform::StoreTrouble> told_;
     std::deque<platform::StoreTrouble> waiting_;

@@ -50,6 +50,21 @@ void HUDPopControl::onPopResume()
     shout(msg::ResumeGame);
 }
 
+// The help points at the tabs, so each that has news stands whole while it is read.
+void HUDPopControl::onHelpOpened()
+{
+    for (const Tab& tab : {enemies_, tips_})
+        if (tab.out)
+            tab.indicator->showWhole();
+}
+
+void HUDPopControl::onHelpClosed()
+{
+    for (const Tab& tab : {enemies_, tips_})
+        if (tab.out)
+            tab.indicator->lookedAt();
+}
+
 void HUDPopControl::announce(std::string_view id, Tab& tab, Tab& other)
 {
     tab.indicator->add(id);

@@ -23,6 +23,8 @@ private:
     PL_METHOD(void, onHideTipPop)() { putAway(tips_, enemies_); }
     PL_METHOD(void, onPopPause)();
     PL_METHOD(void, onPopResume)();
+    PL_METHOD(void, onHelpOpened)();
+    PL_METHOD(void, onHelpClosed)();
 
     static void announce(std::string_view id, Tab& tab, Tab& other);
     static void putAway(Tab& tab, Tab& other);

@@ -104,12 +104,26 @@ void PopupIndicator::shiftDown()
 
 void PopupIndicator::placeLow()
 {
-    moveToY(design_->lowerY);
+    moveToPlace(design_->lowerY);
+}
+
+void PopupIndicator::showWhole()
+{
+    motion_->clear();
+    action().clear();
+    moveToX(slidOutX);
+    moveToY(place_);
+}
+
+void PopupIndicator::lookedAt()
+{
+    action().delayMS(settleAfterMs, &Self::settle);
 }
 
 void PopupIndicator::onShow()
 {
     motion_->clear();
+    place_ = upperY;
     tab_.at(hiddenX, upperY).attach(layer::gui_front, layer::input_top);
     if (!ids_.empty())
         slideOut();
@@ -170,6 +184,7 @@ void PopupIndicator::slideToX(double x)
 
 void PopupIndicator::shiftToY(double y)
 {
+    place_ = y;
     motion_->prop(plProperty::of<&Self::y, &Self::moveToY>("y"), this->y(), y, shiftSeconds);
 }
 

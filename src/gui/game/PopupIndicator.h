@@ -16,6 +16,10 @@ public:
     void shiftDown();
     /// Takes the lower place at once.
     void placeLow();
+    /// Stands slid out in its place at once, whatever it was doing, for the help to point at; it settles again a
+    /// while after `lookedAt`.
+    void showWhole();
+    void lookedAt();
 
 protected:
     void buildTab(const Design& design, NewsCard& card);
@@ -35,12 +39,19 @@ private:
     double y() const { return tab_.art->y(); }
     void moveToX(double x) { tab_.at(x, y()); }
     void moveToY(double y) { tab_.at(x(), y); }
+    void moveToPlace(double y)
+    {
+        place_ = y;
+        moveToY(y);
+    }
     void slideToX(double x);
     void shiftToY(double y);
 
     const Design* design_ = nullptr;
     std::vector<std::string> ids_;
     Control tab_;
+    /// The y where it stands or is heading to.
+    double place_ = 0;
     lmGpuTextNode* count_ = nullptr;
     plTweenable* motion_ = nullptr;
     NewsCard* card_ = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/modal/HelpOverlay.h"
 
+#include "gui/Messages.h"
+
 PL_DEFINE_CLASS(HelpOverlay);
 
 namespace {
@@ -24,6 +26,7 @@ void HelpOverlay::onCreate()
 {
     buildPictures();
     shout(msg::PauseGame);
+    shout(msg::HelpOpened);
     Scene::setScreenInput(false);
     action().delayF(deafTicks, &Self::delayAddListeners);
     if (variant_.setsPopPause)
@@ -45,5 +48,6 @@ void HelpOverlay::interaction(const plInputBinding&, const plInputEvent&)
 {
     Scene::setScreenInput(true);
     shout(msg::ResumeGame);
+    shout(msg::HelpClosed);
     release();
 }

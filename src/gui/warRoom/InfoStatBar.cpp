@@ -8,20 +8,25 @@ PL_DEFINE_CLASS(InfoStatBar);
 PL_DEFINE_CLASS(RangeBarMinMax);
 
 namespace {
+// Large enough to read on the smallest window: figures stand about 11 pixels tall at 800 x 600.
 constexpr double rowHeight = 40;
-constexpr Widget::Point barPlace{280, 8};
-constexpr auto rowLettering = Lettering(28, ink::light);
+constexpr double labelWidth = 252;
+/// Where the figures end, right-aligned, and the bar begins.
+constexpr double figureEnd = 318;
+constexpr Widget::Point barPlace{326, 8};
+constexpr double barGap = 6;
+constexpr auto labelLettering = Lettering(34, ink::light);
+constexpr auto figureLettering = Lettering(40, ink::light).bold();
 } // namespace
 
-void InfoRow::buildLabel(double width)
+void InfoRow::buildLabel()
 {
-    label_ = &figure("", 0, width, false);
+    label_ = &words("", {0, 0, labelWidth, rowHeight}, labelLettering.left());
 }
 
-lmGpuTextNode& InfoRow::figure(std::string_view words, double x, double width, bool alignRight)
+lmGpuTextNode& InfoRow::words(std::string_view words, Rect box, const Lettering& lettering)
 {
-    return label(words, {x, 0, width, rowHeight}, alignRight ? rowLettering.right() : rowLettering.left())
-        .setAlpha(0.9);
+    return label(words, box, lettering).setAlpha(0.9);
 }
 
 lmGpuAnimatedSpriteNode& InfoRow::bar(std::string_view frames)
@@ -49,8 +54,8 @@ void InfoStatBar::place(double x, double y, double shift)
 
 void InfoStatBar::onCreate()
 {
-    buildLabel(242);
-    value_ = &figure("", 0, 282, true);
+    buildLabel();
+    value_ = &words("", {0, 0, figureEnd, rowHeight}, figureLettering.right());
     bar_ = &bar("bar_squad_stats");
 }
 
@@ -62,9 +67,11 @@ void RangeBarMinMax::changeNumber(int near, int far, int max)
 
 void RangeBarMinMax::onCreate()
 {
-    buildLabel(202);
+    buildLabel();
     nearBar_ = &bar("bar_squad_stats");
     farBar_ = &bar("BarSquadRev");
-    figure("far", 242, farBar_->width(), false);
-    figure("near", 338, farBar_->width(), true);
+    // The ends of the bar, on either side of it.
+    const double barEnd = barPlace.x + farBar_->width();
+    words("far", {0, 0, figureEnd, rowHeight}, labelLettering.right());
+    words("near", {barEnd + barGap, 0, labelWidth, rowHeight}, labelLettering.left());
 }
