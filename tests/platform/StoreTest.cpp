@@ -269,14 +269,15 @@ TEST_F(Stores, OneThatCannotBeReadForAnyCauseButItsTextIsLeftAsItIsAndNeverWritt
         store.data()["gold"] = 1;
         EXPECT_FALSE(store.flush());
     };
+    // First where files can be opened: the undefined behaviour sanitizer needs one to check a type the first time.
+    for (const char* name : {"folder", "pipe"}) {
+        SCOPED_TRACE(name);
+        triedAndRefused(name);
+    }
     {
         SCOPED_TRACE("too few descriptors");
         const NoFreeFiles none;
         triedAndRefused("profile");
-    }
-    for (const char* name : {"folder", "pipe"}) {
-        SCOPED_TRACE(name);
-        triedAndRefused(name);
     }
     EXPECT_TRUE(whereItMayNotBeRead(saves / "profile.json", [&] {
         StoreFolder stores(saves.path());
@@ -320,10 +321,10 @@ TEST_F(Stores, OnceTheyStopKeepingNothingIsWrittenNorSetAside)
 TEST_F(Stores, ManySmallObjectsAreReadInTimeThatGrowsWithTheFile)
 {
     for (const int count : {300'000, 1'000'000}) {
-        std::string text = R"({"gold": 1, "junk": {)";
-        for (int i = 0; i < count; ++i)
-            text += fmt::format("{}\"k{}\": {{}}", i ? ", " : "", i);
-        text += "}}";
+        std::string text = R"({"gold": 1, "junk": [{})";
+        for (int i = 1; i < count; ++i)
+            text += ",{}";
+        text += "]}";
         const std::string name = fmt::format("objects{}", count);
         saves.write(name + ".json", text);
 

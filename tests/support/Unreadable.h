@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +64,8 @@ inline bool whereItMayNotBeRead(const std::filesystem::path& file, const std::fu
     if (child == 0) {
         if (setgid(nobody) != 0 || setuid(nobody) != 0)
             _exit(2);
+        // A change of user hides the process's own /proc files from it, where the sanitizers look up its memory.
+        prctl(PR_SET_DUMPABLE, 1);
         play();
         _exit(failedExpectations() == failedBefore ? 0 : 1);
     }
