@@ -264,7 +264,15 @@ Store::~Store() = default;
 
 void Store::read()
 {
-    const ReadText file = readStoreFile(path_);
+    ReadText file = readStoreFile(path_);
+    json record;
+    if (!file.error && file.damaged.empty() && !file.missing) {
+        try {
+            record = recordOf(file.text);
+        } catch (const std::bad_alloc&) {
+            file.error = make_error_code(std::errc::not_enough_memory);
+        }
+    }
     if (file.error) {
         // Not the file's fault: it is kept as it is, for a start that can read it.
         couldNotRead_ = true;
@@ -277,7 +285,6 @@ void Store::read()
         return setAside(file.damaged);
     if (file.missing)
         return;
-    json record = recordOf(file.text);
     if (record.is_object())
         *data_ = std::move(record);
     else

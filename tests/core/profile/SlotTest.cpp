@@ -353,39 +353,61 @@ TEST_F(Slots, ASaveThatCannotBeReadIsLeftAsItIsAndLoadsOnceItCan)
         EXPECT_EQ(play(2).getLoot(), 7);
         EXPECT_EQ(folder().size(), before.size());
     };
-    const auto triesTheSlots = [this] {
+    // What the player meets, taken down where no file may be opened and checked afterwards: a matcher's first use
+    // needs a file under the undefined behaviour sanitizer.
+    struct Seen {
+        bool listed = false;
+        bool told = false;
+        bool setAside = false;
+        bool notKept = false;
+        bool opened = false;
+        std::vector<std::string> taps;
+    };
+    const auto triesTheSlots = [this](std::initializer_list<int> slots) {
         restart();
-        EXPECT_TRUE(inUse(1) && inUse(2));
-        EXPECT_TRUE(host->hadStoreTrouble(platform::StoreTrouble::cannotRead));
-        EXPECT_FALSE(host->hadStoreTrouble(platform::StoreTrouble::setAside));
-        for (int tries = 0; tries < 2; ++tries) {
+        Seen seen{.listed = inUse(1) && inUse(2),
+                  .told = host->hadStoreTrouble(platform::StoreTrouble::cannotRead),
+                  .setAside = host->hadStoreTrouble(platform::StoreTrouble::setAside),
+                  .notKept = host->hadStoreTrouble(platform::StoreTrouble::notKept)};
+        for (const int slot : slots) {
             shouted.clear();
-            pl::shout(msg::SelectProfile, 1);
-            EXPECT_THAT(shouted, ElementsAre("SelectProfile 1", "ProfileUnreadable 1"));
-            EXPECT_EQ(Profile::current(), nullptr);
+            pl::shout(msg::SelectProfile, slot);
+            seen.taps.insert(seen.taps.end(), shouted.begin(), shouted.end());
+            seen.opened |= Profile::current() != nullptr;
         }
+        return seen;
+    };
+    const auto toldAndOpenedNothing = [](const Seen& seen, const std::vector<std::string>& taps) {
+        EXPECT_TRUE(seen.listed);
+        EXPECT_TRUE(seen.told);
+        EXPECT_FALSE(seen.setAside);
+        EXPECT_FALSE(seen.opened);
+        EXPECT_EQ(seen.taps, taps);
     };
 
     {
         SCOPED_TRACE("too few descriptors");
         blockedStart([&] {
-            const NoFreeFiles none;
-            triesTheSlots();
-            EXPECT_TRUE(host->hadStoreTrouble(platform::StoreTrouble::notKept)) << "the index was not read either";
-            shouted.clear();
-            pl::shout(msg::SelectProfile, 3);
-            EXPECT_THAT(shouted, ElementsAre("SelectProfile 3", "ProfileUnreadable 3"));
-            // Nor is anything written while the index is unknown, whatever the player does.
-            plGlobalsT::get(key::profileManager)->appSettingsBlob().set(saved::music, true);
-            plGlobalsT::get(key::profileManager)->saveProfileBlob();
-            pl::shout(msg::ClearProfile, 1);
+            Seen seen;
+            {
+                const NoFreeFiles none;
+                seen = triesTheSlots({1, 1, 3});
+                // Nor is anything written while the index is unknown, whatever the player does.
+                plGlobalsT::get(key::profileManager)->appSettingsBlob().set(saved::music, true);
+                plGlobalsT::get(key::profileManager)->saveProfileBlob();
+                pl::shout(msg::ClearProfile, 1);
+            }
+            toldAndOpenedNothing(seen, {"SelectProfile 1", "ProfileUnreadable 1", "SelectProfile 1",
+                                        "ProfileUnreadable 1", "SelectProfile 3", "ProfileUnreadable 3"});
+            EXPECT_TRUE(seen.notKept) << "the index was not read either";
         });
     }
     {
         SCOPED_TRACE("another user's file");
         blockedStart([&] {
             EXPECT_TRUE(whereItMayNotBeRead(saves / "test_profile1.json", [&] {
-                triesTheSlots();
+                toldAndOpenedNothing(triesTheSlots({1, 1}), {"SelectProfile 1", "ProfileUnreadable 1",
+                                                             "SelectProfile 1", "ProfileUnreadable 1"});
                 EXPECT_EQ(play(2).getLoot(), 7) << "the other slots play on";
             }));
         });
