@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -57,7 +59,11 @@ Result<std::string> readPath(const std::string& path)
     if (size > largestFileBytes)
         return Failure{fmt::format("{}: {} bytes, too large to be one of the game's files", path, size)};
     std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+    // Why a file will not open, as when the program has run out of descriptors, is worth telling.
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Failure{fmt::format("{}: cannot be opened: {}", path, std::strerror(errno))};
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
         return Failure{fmt::format("{}: cannot be read", path)};
     return bytes;
 }

@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -48,24 +50,32 @@ FolderLock::FolderLock(std::string folder) : folder_(std::move(folder))
 {
     if (folder_.empty())
         return;
-    // Not blocking, in case a pipe has been planted under its name.
+    // Not blocking, in case a pipe has been planted under its name; never through a link, nor into a folder.
     const std::string path = folder_ + "/" + lockName;
     fd_ = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd_ < 0)
+    if (fd_ < 0) {
+        trouble_ = fmt::format("{} cannot be opened: {}", path, std::strerror(errno));
         return;
+    }
+    if (struct stat facts{}; fstat(fd_, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        close(std::exchange(fd_, -1));
+        trouble_ = fmt::format("{} is not a plain file", path);
+        return;
+    }
     int locked = 0;
     while ((locked = flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
     if (locked == 0)
         return;
-    const bool taken = errno == EWOULDBLOCK;
+    const int error = errno;
     close(std::exchange(fd_, -1));
-    if (taken)
+    if (error == EWOULDBLOCK)
         throw FolderInUse(fmt::format("the game is already running with the saves in {}", folder_));
+    trouble_ = fmt::format("{} cannot be locked: {}", path, std::strerror(error));
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : folder_(std::move(other.folder_)), fd_(std::exchange(other.fd_, -1))
+    : folder_(std::move(other.folder_)), trouble_(std::move(other.trouble_)), fd_(std::exchange(other.fd_, -1))
 {
 }
 
@@ -75,6 +85,7 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
         if (fd_ >= 0)
             close(fd_);
         folder_ = std::move(other.folder_);
+        trouble_ = std::move(other.trouble_);
         fd_ = std::exchange(other.fd_, -1);
     }
     return *this;

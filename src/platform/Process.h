@@ -25,8 +25,10 @@ class FolderLock {
 public:
     /// Holds nothing.
     FolderLock() = default;
-    /// Throws `FolderInUse` while another program holds the folder. Where no lock can be made at all, as on a folder
-    /// that cannot be written, the folder is used without one. An empty path holds nothing.
+    /// Throws `FolderInUse` while another program holds the folder. Where no lock can be made for any other reason,
+    /// as on a folder that cannot be written or with a folder or a link in the lock file's place, it holds nothing
+    /// and `trouble` says why: no other copy is kept away, so the caller must not write there. An empty path holds
+    /// nothing and has no trouble.
     explicit FolderLock(std::string folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
@@ -34,9 +36,12 @@ public:
 
     const std::string& folder() const { return folder_; }
     bool held() const { return fd_ >= 0; }
+    /// Why a folder is not held, or empty.
+    const std::string& trouble() const { return trouble_; }
 
 private:
     std::string folder_;
+    std::string trouble_;
     int fd_ = -1;
 };
 

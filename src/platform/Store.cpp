@@ -9,8 +9,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,17 +30,57 @@ std::string textOf(const json& record)
     return record.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
-/// Discarded if the text is no JSON, or is nested so deeply that writing it out again would overflow the stack.
+/// A number too large for a double, which the parser refuses, is read as the largest there is, so that it counts as
+/// out of bounds rather than as damage.
+std::string_view inRange(std::string_view number, std::string& replacement)
+{
+    if (number.find_first_of("eE") == std::string_view::npos && number.size() < 300)
+        return number;
+    const double value = std::strtod(std::string(number).c_str(), nullptr);
+    if (!std::isinf(value))
+        return number;
+    replacement = fmt::format("{}", std::copysign(std::numeric_limits<double>::max(), value));
+    return replacement;
+}
+
+/// Discarded if the text is no JSON, or is nested so deeply that writing it out again would overflow the stack. The
+/// depth is that of the containers around each value, key or container, counted outside the strings before parsing.
 json recordOf(const std::string& text)
 {
     constexpr int deepest = 64;
-    bool tooDeep = false;
-    const auto keep = [&](int depth, json::parse_event_t, const json&) {
-        tooDeep |= depth > deepest;
-        return !tooDeep;
-    };
-    json record = json::parse(text, keep, false);
-    return tooDeep ? json(json::value_t::discarded) : record;
+    std::string fitting;
+    std::size_t copied = 0;
+    int open = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+        if (c != '"' && c != '{' && c != '[' && !plain) {
+            open -= c == '}' || c == ']';
+            continue;
+        }
+        if (open > deepest)
+            return json(json::value_t::discarded);
+        if (c == '{' || c == '[') {
+            ++open;
+        } else if (c == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                at += text[at] == '\\';
+        } else {
+            const std::size_t end = std::min(text.find_first_of(" \t\r\n,:]}[{\"", at), text.size());
+            const std::string_view token(text.data() + at, end - at);
+            std::string replacement;
+            if (std::isdigit(static_cast<unsigned char>(c)) || c == '-')
+                if (const auto number = inRange(token, replacement); number.data() != token.data()) {
+                    fitting.append(text, copied, at - copied).append(number);
+                    copied = end;
+                }
+            at = end - 1;
+        }
+    }
+    if (copied == 0)
+        return json::parse(text, nullptr, false);
+    fitting.append(text, copied);
+    return json::parse(fitting, nullptr, false);
 }
 
 /// Far beyond any real save, yet small enough to be read without a second thought.
@@ -67,6 +109,51 @@ std::string temporaryNameFor(const fs::path& path)
 {
     static std::atomic<unsigned> written{0};
     return fmt::format("{}.{}-{}{}", path.string(), getpid(), written++, temporarySuffix);
+}
+
+/// What reading a store's file gave: its text, or a failure of the content (`damaged`) or of the system.
+struct ReadText {
+    bool missing = false;
+    std::string text;
+    std::string damaged;
+    std::error_code error;
+};
+
+/// Neither blocks on a pipe planted under the name, nor is fooled by a folder. A file that is not there reads empty.
+ReadText readStoreFile(const std::string& path)
+{
+    Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0)
+        return errno == ENOENT ? ReadText{.missing = true} : ReadText{.error = {errno, std::generic_category()}};
+    struct stat facts {};
+    if (fstat(file.fd, &facts) != 0)
+        return {.error = {errno, std::generic_category()}};
+    if (S_ISDIR(facts.st_mode))
+        return {.error = make_error_code(std::errc::is_a_directory)};
+    if (!S_ISREG(facts.st_mode))
+        return {.error = make_error_code(std::errc::invalid_argument)};
+    if (std::uintmax_t(facts.st_size) > largestStoreBytes)
+        return {.damaged = fmt::format("{} bytes, far more than any save", facts.st_size)};
+    ReadText read;
+    try {
+        read.text.resize(std::size_t(facts.st_size));
+    } catch (const std::bad_alloc&) {
+        return {.error = make_error_code(std::errc::not_enough_memory)};
+    }
+    // A file that grows while it is read is cut at the size it had; one that shrinks ends early.
+    for (std::size_t done = 0; done < read.text.size();) {
+        const ssize_t got = ::read(file.fd, read.text.data() + done, read.text.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {.error = {errno, std::generic_category()}};
+        if (got == 0) {
+            read.text.resize(done);
+            break;
+        }
+        done += std::size_t(got);
+    }
+    return read;
 }
 
 /// A new file, never one that exists already nor the target of a link planted under its name.
@@ -165,10 +252,10 @@ std::string fileNameOf(const std::string& name)
 
 } // namespace
 
-Store::Store(std::string path) : path_(std::move(path)), data_(std::make_unique<json>(json::object()))
+Store::Store(std::string path, std::string notKeptBecause)
+    : path_(std::move(path)), data_(std::make_unique<json>(json::object())), notKeptBecause_(std::move(notKeptBecause))
 {
-    std::error_code error;
-    if (!path_.empty() && fs::exists(path_, error))
+    if (!path_.empty())
         read();
     flushedText_ = textOf(*data_);
 }
@@ -177,30 +264,77 @@ Store::~Store() = default;
 
 void Store::read()
 {
-    std::error_code error;
-    const auto size = fs::file_size(path_, error);
-    if (!error && size > largestStoreBytes)
-        return setAside(fmt::format("{} bytes, far more than any save", size));
-    const auto text = readPath(path_);
-    json record = text ? recordOf(*text) : json();
+    ReadText file = readStoreFile(path_);
+    json record;
+    if (!file.error && file.damaged.empty() && !file.missing) {
+        try {
+            record = recordOf(file.text);
+        } catch (const std::bad_alloc&) {
+            file.error = make_error_code(std::errc::not_enough_memory);
+        }
+    }
+    if (file.error) {
+        // Not the file's fault: it is kept as it is, for a start that can read it.
+        couldNotRead_ = true;
+        notKeptBecause_ = fmt::format("it could not be read ({})", file.error.message());
+        report(StoreTrouble::cannotRead,
+               fmt::format("store {} cannot be read ({}); it is left as it is", path_, file.error.message()));
+        return;
+    }
+    if (!file.damaged.empty())
+        return setAside(file.damaged);
+    if (file.missing)
+        return;
     if (record.is_object())
         *data_ = std::move(record);
     else
-        setAside(text ? "not a record" : text.error());
+        setAside("not a record");
+}
+
+std::error_code Store::moveAside(std::string_view suffix, std::string& aside) const
+{
+    std::error_code error;
+    aside = fmt::format("{}{}", path_, suffix);
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number)
+        aside = fmt::format("{}{}{}", path_, suffix, number);
+    fs::rename(path_, aside, error);
+    return error;
 }
 
 void Store::setAside(const std::string& why)
 {
-    std::error_code error;
-    std::string aside = path_ + ".unreadable";
-    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number)
-        aside = fmt::format("{}.unreadable{}", path_, number);
-    fs::rename(path_, aside, error);
-    guardsUnreadFile_ = static_cast<bool>(error);
     setAside_ = true;
+    if (!notKeptBecause_.empty()) {
+        guardsUnreadFile_ = true;
+        report(StoreTrouble::setAside,
+               fmt::format("store {} is unreadable ({}) and is left as it is, since {}", path_, why, notKeptBecause_));
+        return;
+    }
+    std::string aside;
+    const auto error = moveAside(".unreadable", aside);
+    guardsUnreadFile_ = static_cast<bool>(error);
     report(StoreTrouble::setAside,
            error ? fmt::format("store {} is unreadable ({}) and cannot be set aside: {}", path_, why, error.message())
                  : fmt::format("store {} is unreadable ({}) and was set aside as {}", path_, why, aside));
+}
+
+bool Store::keepAside(std::string_view suffix, const std::string& why)
+{
+    if (path_.empty() || couldNotRead_ || !notKeptBecause_.empty())
+        return false;
+    std::string aside;
+    const auto error = moveAside(suffix, aside);
+    const std::string line = error ? fmt::format("store {} ({}) cannot be kept aside: {}", path_, why, error.message())
+                                   : fmt::format("store {} ({}) was kept aside as {}", path_, why, aside);
+    printError(line);
+    warn(line);
+    return !error;
+}
+
+void Store::stopKeeping(std::string why)
+{
+    if (notKeptBecause_.empty())
+        notKeptBecause_ = std::move(why);
 }
 
 bool Store::flush()
@@ -211,6 +345,10 @@ bool Store::flush()
     if (text == flushedText_)
         return true;
 
+    if (!notKeptBecause_.empty()) {
+        report(StoreTrouble::notKept, fmt::format("store {} is not written, since {}", path_, notKeptBecause_));
+        return false;
+    }
     const auto error = guardsUnreadFile_ ? make_error_code(std::errc::file_exists) : replaceFile(path_, text);
     if (error) {
         report(StoreTrouble::notKept, fmt::format("store {} could not be written: {}", path_, error.message()));
@@ -238,7 +376,15 @@ StoreFolder::StoreFolder(std::string path) : path_(std::move(path))
 Store& StoreFolder::open(const std::string& name)
 {
     const std::string file = path_.empty() ? "" : (fs::path(path_) / fileNameOf(name)).string();
-    return stores_.try_emplace(name, file).first->second;
+    return stores_.try_emplace(name, file, notKeptBecause_).first->second;
+}
+
+void StoreFolder::stopKeeping(const std::string& why)
+{
+    if (notKeptBecause_.empty())
+        notKeptBecause_ = why;
+    for (auto& [name, store] : stores_)
+        store.stopKeeping(why);
 }
 
 Store* StoreFolder::find(const std::string& name)

@@ -1,9 +1,28 @@
 #include "platform/Workers.h"
 
+#include "platform/Process.h"
+
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+/// A job that throws is told of and ends there; its `done` still comes, and the program goes on.
+void runWork(const Workers::Task& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        printError(std::string("a job in the background failed: ") + error.what());
+    } catch (...) {
+        printError("a job in the background failed");
+    }
+}
+
+} // namespace
 
 Workers::Workers(Task wake) : wake_(std::move(wake))
 {
@@ -32,7 +51,7 @@ void Workers::serve(const std::stop_token& stop)
         Job job = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
-        job.work();
+        runWork(job.work);
         lock.lock();
         finished_.push_back(std::move(job.done));
         wake_();

@@ -14,7 +14,8 @@ class Workers {
 public:
     using Task = std::function<void()>;
 
-    /// `wake` is called on a worker's thread whenever it has finished something.
+    /// `wake` is called on a worker's thread whenever it has finished something. Work that throws is told of on
+    /// standard error and counts as finished.
     explicit Workers(Task wake);
 
     void start(Task work, Task done);

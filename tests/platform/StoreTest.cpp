@@ -3,12 +3,17 @@
 #include "platform/Process.h"
 #include "platform/TemporaryFolder.h"
 #include "support/FullDisk.h"
+#include "support/Unreadable.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <limits>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -242,6 +247,135 @@ TEST_F(Stores, NoNameReachesOutsideTheFolderOrIntoAnotherStore)
     EXPECT_EQ(std::distance(fs::directory_iterator(saves.path()), {}), std::ssize(names));
     for (const std::string& name : names)
         EXPECT_EQ(afterRestart(name)["name"], name);
+}
+
+TEST_F(Stores, OneThatCannotBeReadForAnyCauseButItsTextIsLeftAsItIsAndNeverWritten)
+{
+    saves.write("profile.json", R"({"gold": 5})");
+    fs::create_directory(saves / "folder.json");
+    saves.write("folder.json/inside", "x");
+    mkfifo((saves / "pipe.json").c_str(), 0644);
+    const auto before = [&] {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(saves.path()))
+            names.push_back(file.path().filename());
+        return names;
+    }();
+    const auto triedAndRefused = [&](const std::string& name) {
+        Store& store = host.stores().open(name);
+        EXPECT_TRUE(store.couldNotRead());
+        EXPECT_FALSE(store.wasSetAside());
+        EXPECT_EQ(store.data(), nlohmann::json::object());
+        store.data()["gold"] = 1;
+        EXPECT_FALSE(store.flush());
+    };
+    // First where files can be opened: the undefined behaviour sanitizer needs one to check a type the first time.
+    for (const char* name : {"folder", "pipe"}) {
+        SCOPED_TRACE(name);
+        triedAndRefused(name);
+    }
+    {
+        SCOPED_TRACE("too few descriptors");
+        const NoFreeFiles none;
+        triedAndRefused("profile");
+    }
+    EXPECT_TRUE(whereItMayNotBeRead(saves / "profile.json", [&] {
+        StoreFolder stores(saves.path());
+        const Store& store = stores.open("profile");
+        EXPECT_TRUE(store.couldNotRead());
+    }));
+
+    EXPECT_THAT(warnings, Contains(HasSubstr("profile.json cannot be read (Too many open files)")));
+    EXPECT_THAT(warnings, Contains(HasSubstr("profile.json is not written, since it could not be read")));
+    EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::cannotRead));
+    EXPECT_FALSE(host.hadStoreTrouble(StoreTrouble::setAside));
+    EXPECT_EQ(*readPath(saves / "profile.json"), R"({"gold": 5})");
+    EXPECT_EQ(*readPath(saves / "folder.json/inside"), "x");
+    EXPECT_EQ(afterRestart("profile")["gold"], 5);
+    std::vector<std::string> after;
+    for (const auto& file : fs::directory_iterator(saves.path()))
+        after.push_back(file.path().filename());
+    EXPECT_THAT(after, UnorderedElementsAreArray(before));
+}
+
+TEST_F(Stores, OnceTheyStopKeepingNothingIsWrittenNorSetAside)
+{
+    saves.write("profile.json", R"({"gold": 5})");
+    saves.write("damaged.json", "{");
+    Store& opened = host.stores().open("profile");
+    host.stores().stopKeeping("another copy may be playing");
+    Store& later = host.stores().open("new");
+    Store& damaged = host.stores().open("damaged");
+    for (Store* store : {&opened, &later}) {
+        store->data()["gold"] = 6;
+        EXPECT_FALSE(store->flush());
+        EXPECT_FALSE(store->keepAside(".kept", "wanted elsewhere"));
+    }
+    EXPECT_TRUE(damaged.wasSetAside());
+    EXPECT_THAT(warnings, Contains(HasSubstr("new.json is not written, since another copy may be playing")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(saves.path()), {}), 2);
+    EXPECT_EQ(*readPath(saves / "profile.json"), R"({"gold": 5})");
+    EXPECT_EQ(*readPath(saves / "damaged.json"), "{");
+}
+
+TEST_F(Stores, ManySmallObjectsAreReadInTimeThatGrowsWithTheFile)
+{
+    for (const int count : {300'000, 1'000'000}) {
+        std::string text = R"({"gold": 1, "junk": [{})";
+        for (int i = 1; i < count; ++i)
+            text += ",{}";
+        text += "]}";
+        const std::string name = fmt::format("objects{}", count);
+        saves.write(name + ".json", text);
+
+        const auto started = std::chrono::steady_clock::now();
+        const nlohmann::json read = afterRestart(name);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::printf("%d small objects (%zu bytes) read in %.3f s\n", count, text.size(), took.count());
+        EXPECT_EQ(read["junk"].size(), std::size_t(count));
+        EXPECT_LT(took.count(), count < 1'000'000 ? 2 : 10);
+    }
+}
+
+TEST_F(Stores, TheDepthLimitCountsTheContainersAroundEachValueButNoBracketInAText)
+{
+    const auto around = [](int arrays, std::string_view inner) {
+        return fmt::format(R"({{"gold": {}{}{}}})", std::string(arrays, '['), inner, std::string(arrays, ']'));
+    };
+    const struct {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {around(63, "1"), true},
+        {around(64, "1"), false},
+        {around(64, ""), true},
+        {around(65, ""), false},
+        {around(63, R"({})"), true},
+        {around(63, R"({"key": 1})"), false},
+        {fmt::format(R"({{"a": "{}", "b": "\"{}", "c\\": 1}})", std::string(500, '['), std::string(500, '{')), true},
+    };
+    for (const auto& [text, read] : cases) {
+        SCOPED_TRACE(text.substr(0, 120));
+        warnings.clear();
+        saves.write("profile.json", text);
+        EXPECT_EQ(afterRestart("profile") == nlohmann::json::parse(text), read);
+        EXPECT_THAT(warnings, SizeIs(read ? 0 : 1));
+        fs::remove(saves / "profile.json.unreadable");
+    }
+}
+
+TEST_F(Stores, ANumberTooLargeForTheReaderReadsAsTheLargestThereIs)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    saves.write("profile.json", R"({"gold": 1e400, "debt": -1E+999, "dust": 1e-400, "note": "1e400", "list": [)" +
+                                    std::string(400, '9') + R"(, 2]})");
+    const nlohmann::json read = afterRestart("profile");
+    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_EQ(read["gold"], largest);
+    EXPECT_EQ(read["debt"], -largest);
+    EXPECT_EQ(read["dust"], 0.0);
+    EXPECT_EQ(read["note"], "1e400");
+    EXPECT_EQ(read["list"], nlohmann::json::parse(fmt::format("[{}, 2]", largest)));
 }
 
 } // namespace

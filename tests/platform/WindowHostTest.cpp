@@ -57,6 +57,26 @@ TEST(WindowHost, WithoutAFolderForTheSavesTellsThatNothingWillBeKept)
     EXPECT_FALSE(host.hadStoreTrouble(StoreTrouble::setAside));
 }
 
+TEST(WindowHost, WhenTheSavesCannotBeLockedItReadsThemButWritesNothingAndSaysSo)
+{
+    const TemporaryFolder home;
+    SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
+    const std::string saves = home / "studio/game";
+    std::filesystem::create_directories(saves + "/game.lock");
+    home.write("studio/game/profile.json", R"({"gold": 5})");
+
+    WindowHost host({.organisation = "studio", .application = "game", .width = 64, .height = 48});
+    EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::notKept));
+    Store& store = host.stores().open("profile");
+    EXPECT_EQ(store.data()["gold"], 5);
+    store.data()["gold"] = 6;
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(*readPath(saves + "/profile.json"), R"({"gold": 5})");
+    EXPECT_TRUE(std::filesystem::is_empty(saves + "/game.lock"));
+}
+
 TEST(WindowHost, KeepsTheSavesUnderTheHomeFolderWhenTheDataFolderNamedIsNoAbsolutePath)
 {
     const TemporaryFolder home;

@@ -9,4 +9,4 @@ game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # The window of `game`, once it shows.
-window_of_game() { timeout 60 xdotool search --sync --onlyvisible --pid "$game" --name '^Tessarind$' | head -1; }
+window_of_game() { timeout 60 xdotool search --all --sync --onlyvisible --pid "$game" --name '^Tessarind$' | head -1; }

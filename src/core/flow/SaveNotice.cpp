@@ -1,5 +1,6 @@
 #include "core/flow/SaveNotice.h"
 
+#include "core/profile/Messages.h"
 #include "platform/Host.h"
 
 PL_DEFINE_CLASS(SaveNotice);
@@ -22,6 +23,9 @@ constexpr Wording wordings[] = {
     {StoreTrouble::setAside, "SaveNotice_setAside", "A damaged save was put aside",
      "It could not be read, so it was moved aside untouched, and its slot starts afresh. Your other saves are as "
      "they were."},
+    {StoreTrouble::cannotRead, "SaveNotice_cannotRead", "A save cannot be read",
+     "The game was not allowed to read it, or ran short of files or memory. It is left as it was, and its slot stays "
+     "closed until the game starts again and can read it."},
 };
 
 /// Below the top edge, in the middle of the screen where it is wide enough to clear the readouts of loot and purse
@@ -69,6 +73,18 @@ void SaveNotice::place()
     board_.at(std::min(visible / 2, visible - cornerReadoutsWidth - boardSize.width / 2), boardCentreY);
 }
 
+void SaveNotice::onProfileUnreadable(int)
+{
+    constexpr StoreTrouble trouble = StoreTrouble::cannotRead;
+    if (!lmGpuTextureLibrary::isLoaded(atlas) || shown_ == trouble ||
+        std::ranges::find(waiting_, trouble) != waiting_.end())
+        return;
+    told_.insert(trouble);
+    waiting_.push_back(trouble);
+    if (!board_.art)
+        showNext();
+}
+
 void SaveNotice::cover()
 {
     if (board_.art)
@@ -80,6 +96,7 @@ void SaveNotice::interaction(const plInputBinding&, const plInputEvent&)
     playTapSound();
     board_.release();
     board_ = {};
+    shown_.reset();
     showNext();
 }
 
@@ -89,6 +106,7 @@ void SaveNotice::showNext()
         return;
     const StoreTrouble trouble = waiting_.front();
     waiting_.pop_front();
+    shown_ = trouble;
     const Wording& wording = *std::ranges::find(wordings, trouble, &Wording::trouble);
 
     board_ = pane().attach(layer::gui_popup, layer::input_pop);

@@ -4,11 +4,13 @@
 #include "platform/Store.h"
 
 #include <deque>
+#include <optional>
 #include <set>
 
-/// Tells the player when the saves let them down: that progress cannot be kept, or that a damaged save was put aside.
-/// Each kind is told once, on the first screen to come up after it happened. The game goes on under it, and a tap on
-/// it puts it away.
+/// Tells the player when the saves let them down: that progress cannot be kept, that a damaged save was put aside, or
+/// that a save cannot be read. Each kind is told once, on the first screen to come up after it happened, and a save
+/// that cannot be read again each time the player tries to open it. The game goes on under it, and a tap on it puts it
+/// away.
 class SaveNotice : public Widget {
     PL_DECLARE_CLASS(SaveNotice, Widget);
 
@@ -20,6 +22,7 @@ private:
     void onCreate() override { listen(); }
     PL_METHOD(void, onLoadScreenDone)();
     PL_METHOD(void, onSceneResize)();
+    PL_METHOD(void, onProfileUnreadable)(int slot);
     void interaction(const plInputBinding& binding, const plInputEvent& event) override;
 
     void showNext();
@@ -27,5 +30,6 @@ private:
 
     std::set<platform::StoreTrouble> told_;
     std::deque<platform::StoreTrouble> waiting_;
+    std::optional<platform::StoreTrouble> shown_;
     Control board_;
 };

@@ -30,6 +30,8 @@ PL_MESSAGE(ClearProfile, void(int slot));
 PL_MESSAGE(ProfileLoaded, void());
 PL_MESSAGE(ProfileSetup, void());
 PL_MESSAGE(ProfileReady, void());
+/// The slot's save is there but could not be read, so it was neither opened nor set up.
+PL_MESSAGE(ProfileUnreadable, void(int slot));
 
 // To the profile.
 PL_MESSAGE(SaveProfile, void());

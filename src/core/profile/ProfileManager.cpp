@@ -5,6 +5,11 @@
 
 PL_DEFINE_CLASS(ProfileManager);
 
+namespace {
+/// What a store that a new profile would have erased is renamed to, at the end of its file's name.
+constexpr std::string_view keptAsideSuffix = ".before-new-profile";
+} // namespace
+
 plRecord ProfileManager::profileBlob()
 {
     return data().get(indexStoreName());
@@ -18,10 +23,14 @@ void ProfileManager::saveProfileBlob()
 void ProfileManager::onCreate()
 {
     listen();
+    // An index that is there but may not be read would be written over with a wrong list: nothing is kept instead.
+    if (plDataT::couldNotRead(indexStoreName()))
+        plDataT::stopKeeping("the index of the profiles could not be read");
     // Slots that have outlived a lost index must not look free, since choosing a free slot erases it.
     if (const plRecord slots = profilesBlob(); slots.empty())
         for (int slot = 1; slot <= slotCount; ++slot)
-            slots.set(pl::toText(slot), !onGetProfileData(slot).root.empty());
+            slots.set(pl::toText(slot),
+                      !onGetProfileData(slot).root.empty() || plDataT::couldNotRead(slotStoreName(slot)));
     // A slot whose store was damaged and put aside holds nothing, and must be offered as new rather than loaded empty.
     for (int slot = 1; slot <= slotCount; ++slot)
         if (plDataT::wasSetAside(slotStoreName(slot)))
@@ -53,11 +62,21 @@ void ProfileManager::onSelectProfile(int slot)
         return;
     }
 
+    // Neither loaded empty nor set up over: the file is kept for a start that can read it.
+    if (plDataT::couldNotRead(slotStoreName(slot))) {
+        shout(msg::ProfileUnreadable, slot);
+        return;
+    }
+
     auto& profile = gob<Profile>("profile");
     if (onCheckProfile(slot)) {
         profile.load(slot);
         shout(msg::ProfileLoaded);
     } else {
+        // A profile never finalized starts over, but a file with a player's winnings in it, such as a backup put back
+        // by hand, is moved out of the way first.
+        if (onGetProfileData(slot).holdsProgress())
+            plDataT::keepAside(slotStoreName(slot), keptAsideSuffix, "a new profile is started in its slot");
         profile.setup(slot);
         shout(msg::ProfileSetup);
     }

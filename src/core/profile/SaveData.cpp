@@ -60,6 +60,17 @@ int SlotData::badges() const
     return pl::toWhole(total);
 }
 
+bool SlotData::holdsProgress() const
+{
+    bool won = false;
+    if (const auto progress = root.find(saved::progress))
+        if (const auto maps = progress->find(saved::levelBlob))
+            eachInner(*maps, [&](const plRecord& levels) {
+                eachInner(levels, [&](const plRecord& level) { won |= level.isTrue(saved::won); });
+            });
+    return won || gold() > 0 || badges() > 0;
+}
+
 void SlotData::keepInBounds() const
 {
     if (const auto purse = root.find(saved::purse)) {

@@ -23,6 +23,8 @@ struct SlotData {
     std::int64_t gold() const;
     /// All kinds of medal together.
     int badges() const;
+    /// Whether the store holds what a player has won: gold, a medal or a level won.
+    bool holdsProgress() const;
 
     /// Writes each figure that is out of bounds as it reads, so that the next write keeps what the game showed.
     void keepInBounds() const;

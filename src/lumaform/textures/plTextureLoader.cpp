@@ -3,6 +3,9 @@
 #include "lumaform/textures/lmGpuTextureLibrary.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
+#include "platform/Process.h"
+
+#include <fmt/core.h>
 
 PL_DEFINE_CLASS(plTextureLoader);
 PL_DEFINE_CLASS(plTextureAtlasLoader);
@@ -22,6 +25,8 @@ void plTextureLoader::setup(std::string_view id, const std::string& stem, std::s
 
 void plTextureLoader::reportFailure(const std::string& error) const
 {
+    // Whoever runs the game from a terminal learns why a picture is missing, as when it ran out of files or memory.
+    platform::printError(fmt::format("the picture {} cannot be loaded: {}", textureID_, error));
     if (compressed_)
         pl::fault("ATF Texture Error", textureID_, error);
     else

@@ -30,3 +30,18 @@ bool plDataT::wasSetAside(const std::string& store)
 {
     return platform::Host::current().stores().open(store).wasSetAside();
 }
+
+bool plDataT::couldNotRead(const std::string& store)
+{
+    return platform::Host::current().stores().open(store).couldNotRead();
+}
+
+bool plDataT::keepAside(const std::string& store, std::string_view suffix, const std::string& why)
+{
+    return platform::Host::current().stores().open(store).keepAside(suffix, why);
+}
+
+void plDataT::stopKeeping(const std::string& why)
+{
+    platform::Host::current().stores().stopKeeping(why);
+}

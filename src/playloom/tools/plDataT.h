@@ -18,4 +18,11 @@ public:
     static void clear(const std::string& store);
     /// Opens the store when needed and tells whether its file was unreadable and put aside.
     static bool wasSetAside(const std::string& store);
+    /// Opens the store when needed and tells whether its file could not be read for a cause other than its text, so
+    /// that it was left as it is and is never written.
+    static bool couldNotRead(const std::string& store);
+    /// Moves the store's file where no write reaches it, under a name ending in `suffix`, and logs why.
+    static bool keepAside(const std::string& store, std::string_view suffix, const std::string& why);
+    /// No store is written again while the program lasts; each write is refused and reported.
+    static void stopKeeping(const std::string& why);
 };

@@ -1,13 +1,16 @@
 #include "core/profile/SavedGameTest.h"
 
 #include "platform/Files.h"
+#include "support/Unreadable.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,6 +19,14 @@ protected:
     std::string fileOf(const std::string& name) const { return *platform::readPath(saves / name); }
     static bool inUse(int slot) { return pl::shout(msg::CheckProfile, slot).at(0); }
     static SlotData dataOf(int slot) { return pl::shout(msg::GetProfileData, slot).at(0); }
+    /// Every file of the folder with its bytes.
+    std::map<std::string, std::string> folder() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& file : fs::directory_iterator(saves.path()))
+            files[file.path().filename()] = fileOf(file.path().filename());
+        return files;
+    }
 };
 
 TEST_F(Slots, ANewSlotIsWrittenWithTheStartingArmy)
@@ -211,6 +222,17 @@ TEST_F(Slots, HugeFiguresInAStoreSaturate)
     EXPECT_FALSE(profile.purchaseSquadUnit(0));
 }
 
+TEST_F(Slots, GoldBeyondWhatANumberHoldsIsAFullPurse)
+{
+    play();
+    saves.write("test_profile1.json", R"({"purse": {"gold": 1e400}, "progress": {"lootBadges": 1e999}})");
+    restart();
+    EXPECT_EQ(dataOf(1).gold(), 999'999'999);
+    EXPECT_EQ(dataOf(1).badges(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(host->hadStoreTrouble(platform::StoreTrouble::setAside));
+    EXPECT_EQ(play().getLoot(), 999'999'999);
+}
+
 TEST_F(Slots, AFigureOutOfBoundsReadsAsTheNearestOneKeptAndIsWrittenSo)
 {
     const struct {
@@ -245,6 +267,150 @@ TEST_F(Slots, AFigureOutOfBoundsReadsAsTheNearestOneKeptAndIsWrittenSo)
         EXPECT_EQ(written["progress"]["killsBadges"], count);
         EXPECT_EQ(written["progress"]["levelBlob"]["0"]["1"]["killCount"], count);
         EXPECT_EQ(written["inventory"]["squadsBlob"]["0"]["units"], count);
+    }
+}
+
+TEST_F(Slots, AFileWithWinningsInASlotNeverFinalizedIsKeptAsideBeforeTheSlotStartsOver)
+{
+    constexpr std::string_view unfinalized = R"({"profiles": {"1": false, "2": false, "3": false},
+        "appSettings": {"soundFX": false, "music": false}})";
+    const struct {
+        std::string_view what;
+        std::string_view held;
+        bool kept;
+    } cases[] = {
+        {"gold", R"({"purse": {"gold": 10000}})", true},
+        {"a medal", R"({"progress": {"bonusBadges": 1}})", true},
+        {"a level won", R"({"progress": {"levelBlob": {"0": {"1": {"won": true}}}}})", true},
+        {"a fresh set-up", "", false},
+        {"nothing won", R"({"purse": {"gold": 0}, "progress": {"levelBlob": {"0": {"1": {"won": false}}}}})", false},
+    };
+    for (const auto& [what, held, kept] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& file : fs::directory_iterator(saves.path()))
+            fs::remove(file);
+        if (held.empty()) {
+            pl::shout(msg::SelectProfile, 1);
+        } else {
+            saves.write("test_profile1.json", std::string(held));
+        }
+        const std::string before = fileOf("test_profile1.json");
+        saves.write("test_profiles.json", std::string(unfinalized));
+        restart();
+        ASSERT_FALSE(inUse(1));
+
+        pl::shout(msg::SelectProfile, 1);
+        EXPECT_THAT(shouted, Contains("ProfileSetup"));
+        EXPECT_EQ(Profile::current()->getLoot(), 0);
+        EXPECT_EQ(dataOf(1).badges(), 0);
+        EXPECT_THAT(fileOf("test_profile1.json"), HasSubstr(R"("profile_1")"));
+        if (kept) {
+            EXPECT_EQ(fileOf("test_profile1.json.before-new-profile"), before);
+            EXPECT_THAT(logged, Contains(HasSubstr("kept aside as")));
+        } else {
+            EXPECT_FALSE(fs::exists(saves / "test_profile1.json.before-new-profile"));
+        }
+    }
+}
+
+TEST_F(Slots, ABackupPutBackIntoASlotListedAsNewStaysInTheFolderWhenTheSlotIsChosen)
+{
+    Profile& profile = play(1);
+    profile.giveLoot(10'000);
+    profile.completeLevel("0", "1", true, 20, 65, 20);
+    const std::string backup = fileOf("test_profile1.json");
+    pl::shout(msg::ClearProfile, 1);
+    saves.write("test_profile1.json", backup);
+    saves.write("test_profile1.json.before-new-profile", "an earlier one");
+    restart();
+
+    pl::shout(msg::SelectProfile, 1);
+    EXPECT_EQ(Profile::current()->getLoot(), 0);
+    EXPECT_EQ(fileOf("test_profile1.json.before-new-profile"), "an earlier one");
+    EXPECT_EQ(fileOf("test_profile1.json.before-new-profile2"), backup);
+    restart();
+    EXPECT_EQ(fileOf("test_profile1.json.before-new-profile2"), backup);
+}
+
+/// A save that the system would not let be read, as the start with too few descriptors or as a user who may not
+/// read another's file: the slots keep their listing, neither the file nor the index is touched, the player is told,
+/// and the next start that can read it loads it.
+TEST_F(Slots, ASaveThatCannotBeReadIsLeftAsItIsAndLoadsOnceItCan)
+{
+    const auto blockedStart = [this](const std::function<void()>& cause) {
+        for (const auto& file : fs::directory_iterator(saves.path()))
+            fs::remove(file);
+        restart();
+        play(2).giveLoot(7);
+        play(1).giveLoot(5);
+        pl::shout(msg::SelectProfile, noSlot);
+        const auto before = folder();
+        cause();
+        EXPECT_EQ(folder(), before);
+        restart();
+        EXPECT_TRUE(inUse(1));
+        EXPECT_EQ(play(1).getLoot(), 5);
+        EXPECT_EQ(play(2).getLoot(), 7);
+        EXPECT_EQ(folder().size(), before.size());
+    };
+    // What the player meets, taken down where no file may be opened and checked afterwards: a matcher's first use
+    // needs a file under the undefined behaviour sanitizer.
+    struct Seen {
+        bool listed = false;
+        bool told = false;
+        bool setAside = false;
+        bool notKept = false;
+        bool opened = false;
+        std::vector<std::string> taps;
+    };
+    const auto triesTheSlots = [this](std::initializer_list<int> slots) {
+        restart();
+        Seen seen{.listed = inUse(1) && inUse(2),
+                  .told = host->hadStoreTrouble(platform::StoreTrouble::cannotRead),
+                  .setAside = host->hadStoreTrouble(platform::StoreTrouble::setAside),
+                  .notKept = host->hadStoreTrouble(platform::StoreTrouble::notKept)};
+        for (const int slot : slots) {
+            shouted.clear();
+            pl::shout(msg::SelectProfile, slot);
+            seen.taps.insert(seen.taps.end(), shouted.begin(), shouted.end());
+            seen.opened |= Profile::current() != nullptr;
+        }
+        return seen;
+    };
+    const auto toldAndOpenedNothing = [](const Seen& seen, const std::vector<std::string>& taps) {
+        EXPECT_TRUE(seen.listed);
+        EXPECT_TRUE(seen.told);
+        EXPECT_FALSE(seen.setAside);
+        EXPECT_FALSE(seen.opened);
+        EXPECT_EQ(seen.taps, taps);
+    };
+
+    {
+        SCOPED_TRACE("too few descriptors");
+        blockedStart([&] {
+            Seen seen;
+            {
+                const NoFreeFiles none;
+                seen = triesTheSlots({1, 1, 3});
+                // Nor is anything written while the index is unknown, whatever the player does.
+                plGlobalsT::get(key::profileManager)->appSettingsBlob().set(saved::music, true);
+                plGlobalsT::get(key::profileManager)->saveProfileBlob();
+                pl::shout(msg::ClearProfile, 1);
+            }
+            toldAndOpenedNothing(seen, {"SelectProfile 1", "ProfileUnreadable 1", "SelectProfile 1",
+                                        "ProfileUnreadable 1", "SelectProfile 3", "ProfileUnreadable 3"});
+            EXPECT_TRUE(seen.notKept) << "the index was not read either";
+        });
+    }
+    {
+        SCOPED_TRACE("another user's file");
+        blockedStart([&] {
+            EXPECT_TRUE(whereItMayNotBeRead(saves / "test_profile1.json", [&] {
+                toldAndOpenedNothing(triesTheSlots({1, 1}), {"SelectProfile 1", "ProfileUnreadable 1",
+                                                             "SelectProfile 1", "ProfileUnreadable 1"});
+                EXPECT_EQ(play(2).getLoot(), 7) << "the other slots play on";
+            }));
+        });
     }
 }
 
