@@ -24,7 +24,7 @@ ROOT = HERE.parent.parent
 
 # (levels won, seed): the newcomer's losing battles of the second and third maps, the biggest crowds of each map
 # (67, 62, 62, 74 and 71 goblins) and a spread of others.
-USUAL = [(30, 5), (44, 3), (40, 1), (22, 8), (3, 1), (5, 2), (12, 1), (14, 3), (19, 2), (23, 4), (27, 2), (35, 6),
+USUAL = [(30, 5), (44, 3), (40, 1), (22, 8), (3, 1), (5, 2), (12, 1), (16, 1), (19, 2), (23, 4), (27, 2), (35, 6),
          (39, 2), (45, 1), (47, 1)]
 
 LOUDNESS, BATTLE_TOLERANCE, SET_TOLERANCE, HIGHEST_TRUE_PEAK = -23, 3, 2, -1
