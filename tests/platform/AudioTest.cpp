@@ -5,14 +5,16 @@
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
+#include <functional>
+#include <random>
 
 namespace platform {
 namespace {
 
 using namespace testing;
 
-/// Half a second of silence and then half a second of a tone of amplitude 0.5, at half the mixer's rate.
-Sound silenceThenTone()
+/// A recording at half the mixer's rate of the samples that `sampleAt` gives for each of its `frames`.
+Sound encode(const std::function<float(int)>& sampleAt, int frames, const std::string& name)
 {
     constexpr int rate = Mixer::sampleRate / 2;
     vorbis_info info;
@@ -36,10 +38,10 @@ Sound silenceThenTone()
     vorbis_analysis_headerout(&encoder, &comment, &headers[0], &headers[1], &headers[2]);
     std::ranges::for_each(headers, write);
 
-    float* samples = *vorbis_analysis_buffer(&encoder, rate);
-    for (int i = 0; i < rate; ++i)
-        samples[i] = i < rate / 2 ? 0 : 0.5F * std::sin(0.1F * static_cast<float>(i));
-    vorbis_analysis_wrote(&encoder, rate);
+    float* samples = *vorbis_analysis_buffer(&encoder, frames);
+    for (int i = 0; i < frames; ++i)
+        samples[i] = sampleAt(i);
+    vorbis_analysis_wrote(&encoder, frames);
     vorbis_analysis_wrote(&encoder, 0);
     for (ogg_packet packet; vorbis_analysis_blockout(&encoder, &block) == 1; write(packet))
         vorbis_analysis(&block, &packet);
@@ -48,19 +50,58 @@ Sound silenceThenTone()
     vorbis_block_clear(&block);
     vorbis_dsp_clear(&encoder);
     vorbis_info_clear(&info);
-    return Sound::fromBytes(file, "tone");
+    return Sound::fromBytes(file, name);
+}
+
+/// About as loud as one of the game's effects, which the mixer leaves as it is.
+constexpr float quiet = 0.04F;
+
+/// Half a second of silence and then half a second of a tone.
+Sound silenceThenTone(float amplitude = quiet)
+{
+    constexpr int frames = Mixer::sampleRate / 2;
+    return encode([=](int i) { return i < frames / 2 ? 0 : amplitude * std::sin(0.1F * static_cast<float>(i)); },
+                  frames, "tone");
+}
+
+/// Two seconds of noise, which copies started at different times, or noises of different seeds, add up as powers.
+Sound noise(float amplitude, unsigned seed = 7)
+{
+    std::minstd_rand random(seed);
+    std::uniform_real_distribution<float> between(-amplitude, amplitude);
+    return encode([&](int) { return between(random); }, Mixer::sampleRate, "noise");
+}
+
+float levelOf(std::span<const StereoSample> samples)
+{
+    double sum = 0;
+    for (const StereoSample& sample : samples)
+        sum += sample.left * sample.left + sample.right * sample.right;
+    return static_cast<float>(10 * std::log10(sum / (2.0 * static_cast<double>(samples.size()))));
 }
 
 struct Channels : Test {
     Channels() { audio.setSink(&mixer); }
 
+    /// The next `ms`, as a whole and by its two buses.
+    struct Heard {
+        std::vector<StereoSample> out, effects, music;
+    };
+    Heard hear(int ms)
+    {
+        host.advance(0);
+        const std::size_t frames = Mixer::sampleRate * ms / 1000;
+        Heard heard{std::vector<StereoSample>(frames), std::vector<StereoSample>(frames),
+                    std::vector<StereoSample>(frames)};
+        mixer.mix(heard.out, heard.effects, heard.music);
+        return heard;
+    }
+
     /// The loudest sample of the next `ms`.
     float peakOver(int ms)
     {
-        host.advance(0);
-        std::vector<StereoSample> heard(Mixer::sampleRate * ms / 1000);
-        mixer.mix(heard);
-        return std::ranges::max_element(heard, {}, &StereoSample::right)->right;
+        const Heard heard = hear(ms);
+        return std::ranges::max_element(heard.out, {}, &StereoSample::right)->right;
     }
 
     Mixer mixer;
@@ -99,14 +140,14 @@ TEST_F(Channels, AreHeardFromTheirStartPositionAndRepeatFromTheBeginning)
     channel->setVolume(0.8);
     audio.setMasterVolume(0.5);
 
-    EXPECT_NEAR(peakOver(300), 0.2, 0.02);
-    EXPECT_NEAR(peakOver(400), 0, 0.01);
-    EXPECT_NEAR(peakOver(100), 0.2, 0.02);
+    EXPECT_NEAR(peakOver(300), 0.4 * quiet, 0.04 * quiet);
+    EXPECT_NEAR(peakOver(400), 0, 0.02 * quiet);
+    EXPECT_NEAR(peakOver(100), 0.4 * quiet, 0.04 * quiet);
 
     // It fades out over the next block, and the limiter's look-ahead holds back the last millisecond and a half.
     channel.reset();
     peakOver(10);
-    EXPECT_LT(peakOver(2), 0.05);
+    EXPECT_LT(peakOver(2), 0.1 * quiet);
     EXPECT_EQ(peakOver(100), 0);
 }
 
@@ -117,22 +158,106 @@ TEST_F(Channels, KeepTimeWhileTheyAreSilent)
     EXPECT_EQ(peakOver(1600), 0);
 
     channel->setVolume(1);
-    EXPECT_NEAR(peakOver(420), 0.5, 0.05);
-    EXPECT_NEAR(peakOver(450), 0, 0.02);
-    EXPECT_NEAR(peakOver(550), 0.5, 0.05);
+    EXPECT_NEAR(peakOver(420), quiet, 0.1 * quiet);
+    EXPECT_NEAR(peakOver(450), 0, 0.04 * quiet);
+    EXPECT_NEAR(peakOver(550), quiet, 0.1 * quiet);
     EXPECT_EQ(peakOver(1000), 0);
 }
 
 TEST_F(Channels, NeverClipTogether)
 {
-    const Sound tone = silenceThenTone();
+    // Ten loud sounds that happen to be alike, not ten copies of one.
+    const Sound tone = silenceThenTone(0.5F);
     constexpr int channels = 10;
     std::vector<std::unique_ptr<SoundChannel>> playing;
     playing.reserve(channels);
     for (int i = 0; i < channels; ++i)
-        playing.push_back(audio.play(tone));
+        playing.push_back(audio.play(Sound::fromBytes(tone.bytes(), "tone")));
     // Held under full scale with room for what rises between the samples.
     EXPECT_THAT(peakOver(1000), AllOf(Gt(0.7), Le(0.75)));
+}
+
+TEST_F(Channels, StartedTogetherSoundOnceAtTheLoudestOfTheirVolumes)
+{
+    // Eight fortress cards answer one tap.
+    const Sound tone = silenceThenTone();
+    const float one = [&] {
+        const auto alone = audio.play(tone);
+        return peakOver(1000);
+    }();
+
+    std::vector<std::unique_ptr<SoundChannel>> copies;
+    for (int i = 0; i < 8; ++i) {
+        copies.push_back(audio.play(tone));
+        copies.back()->setVolume(i == 3 ? 1 : 0.4);
+    }
+    EXPECT_NEAR(20 * std::log10(peakOver(750) / one), 0, 0.5);
+
+    // Each copy is still a channel of its own: stopping the loudest leaves the others.
+    copies[3].reset();
+    peakOver(20);
+    EXPECT_NEAR(peakOver(200), 0.4 * one, 0.05 * one);
+    EXPECT_EQ(audio.channelsInUse(), 7);
+    copies.clear();
+    peakOver(20);
+    EXPECT_EQ(peakOver(200), 0);
+}
+
+TEST_F(Channels, CopiesThatOverlapSoundLikeACrowdNotAWall)
+{
+    const Sound hiss = noise(0.02F);
+    const float one = [&] {
+        const auto alone = audio.play(hiss);
+        return levelOf(hear(1000).out);
+    }();
+
+    // Started a tick apart, so that they are out of step and add up as powers: 9 dB for eight.
+    std::vector<std::unique_ptr<SoundChannel>> copies;
+    for (int i = 0; i < 8; ++i) {
+        copies.push_back(audio.play(hiss));
+        hear(1000 / 30);
+    }
+    const float crowd = levelOf(hear(500).out);
+    EXPECT_GT(crowd, one + 3);
+    EXPECT_LT(crowd, one + 5.5);
+
+    // Quieter copies, such as goblins far away, are let through as they are.
+    for (auto& copy : copies)
+        copy->setVolume(0.3);
+    hear(20);
+    EXPECT_NEAR(levelOf(hear(500).out), one + 9 + 20 * std::log10(0.3F), 1);
+}
+
+TEST_F(Channels, TheMusicStepsBackUnderTheEffectsAndReturns)
+{
+    const auto music = audio.play(noise(0.05F), 0, 100, Bus::music);
+    hear(2000);
+    const float alone = levelOf(hear(300).music);
+
+    auto effect = audio.play(noise(0.05F));
+    hear(300);
+    const Heard together = hear(300);
+    const float ducked = levelOf(together.music);
+    EXPECT_LT(ducked, alone - 5);
+    EXPECT_GE(ducked, alone - 8.5);
+    EXPECT_NEAR(levelOf(together.effects), alone, 1) << "the effects as they are";
+
+    effect.reset();
+    hear(1000);
+    EXPECT_NEAR(levelOf(hear(300).music), alone, 0.5);
+}
+
+TEST_F(Channels, ABusyBattleIsHeldBackButABlowKeepsItsEdge)
+{
+    // Different sounds, so that it is their din and not their copies that grows: at first as they are, and then
+    // held to a quarter of their rise over where the mixer begins to hold the effects back.
+    std::vector<std::unique_ptr<SoundChannel>> din;
+    for (unsigned seed = 1; seed <= 4; ++seed)
+        din.push_back(audio.play(noise(0.12F, seed), 0, 100));
+    const float first = levelOf(hear(50).out);
+    ASSERT_GT(first, -20);
+    hear(3000);
+    EXPECT_NEAR(levelOf(hear(500).out), first - 0.75 * (first + 28), 1);
 }
 
 TEST_F(Channels, AMissingSoundWarnsOnceAndEndsAtOnce)

@@ -6,9 +6,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -16,9 +18,13 @@ namespace {
 /// Answers whether every level was won and nothing was found missing.
 /// Room for a loudspeaker's converter, which rises between the samples.
 constexpr double highestTruePeak = -1;
-/// A game played on a computer sits at about -23 LUFS, and no battle may stray far from it.
+/// A dip of a dB or two under the sharpest blow passes unnoticed; one of 6 dB takes the music away with it.
+constexpr double deepestLimiterDipDb = -6;
+/// A game played on a computer sits at about -23 LUFS. No battle may stray far from it, however it goes, and the
+/// battles together stay closer still.
 constexpr double battleLoudness = -23;
-constexpr double battleLoudnessTolerance = 2;
+constexpr double battleLoudnessTolerance = 3;
+constexpr double meanLoudnessTolerance = 2;
 
 /// What the loudspeakers got over the whole campaign, and in its loudest minute.
 std::string describeLoudness(const meter::Loudness& heard)
@@ -40,6 +46,7 @@ bool play(autoplay::Campaign::Options options, bool touch, bool trace, bool list
     std::optional<drive::Recorder> recorder;
     double battleStartSeconds = 0;
     int battlesOffTheirLoudness = 0;
+    std::vector<double> battleLoudnesses;
     if (listen) {
         recorder.emplace(driver.host());
         plDispatcher::observe([&](const plShoutEvent& event) {
@@ -50,6 +57,7 @@ bool play(autoplay::Campaign::Options options, bool touch, bool trace, bool list
             const meter::Loudness& heard = recorder->meter();
             const double end = heard.seconds();
             const double lufs = heard.integratedBetween(battleStartSeconds, end);
+            battleLoudnesses.push_back(lufs);
             const bool offItsLoudness = std::abs(lufs - battleLoudness) > battleLoudnessTolerance;
             battlesOffTheirLoudness += offItsLoudness ? 1 : 0;
             return fmt::format("  heard {:5.1f} LUFS, true peak {:5.1f} dBTP{}", lufs,
@@ -79,11 +87,21 @@ bool play(autoplay::Campaign::Options options, bool touch, bool trace, bool list
     bool heardWell = true;
     if (recorder) {
         const meter::Loudness& heard = recorder->meter();
-        fmt::print("{}\n", describeLoudness(heard));
+        fmt::print("{}\n{}\n", describeLoudness(heard), recorder->describeLimiter());
+        const double meanLoudness = battleLoudnesses.empty()
+                                        ? battleLoudness
+                                        : std::accumulate(battleLoudnesses.begin(), battleLoudnesses.end(), 0.0) /
+                                              static_cast<double>(battleLoudnesses.size());
+        fmt::print("the battles at {:.1f} LUFS on average\n", meanLoudness);
         if (battlesOffTheirLoudness > 0)
             fmt::print("{} battles not within {} LU of {} LUFS\n", battlesOffTheirLoudness, battleLoudnessTolerance,
                        battleLoudness);
-        heardWell = heard.truePeak() <= highestTruePeak && heard.clippedSamples() == 0 && battlesOffTheirLoudness == 0;
+        // The limiter is there for the moment that nobody foresaw; one that dips often or deep pumps the music.
+        const bool limiterRests =
+            std::ranges::none_of(recorder->limiterDips(), [](double dip) { return dip < deepestLimiterDipDb; });
+        heardWell = heard.truePeak() <= highestTruePeak && heard.clippedSamples() == 0 &&
+                    battlesOffTheirLoudness == 0 && std::abs(meanLoudness - battleLoudness) <= meanLoudnessTolerance &&
+                    limiterRests;
     }
     return finished && faults.empty() && heardWell;
 }
@@ -119,9 +137,11 @@ try {
             CLI::IsMember(std::vector<std::string>(std::begin(autoplay::tasteNames), std::end(autoplay::tasteNames))));
     app.add_flag("--trace", trace, "Print each shouted message, sound and log line with its time");
     bool listen = false;
-    app.add_flag("--listen", listen,
-                 "Mix the sound as the loudspeakers would get it, tell how loud each battle was, and fail if one "
-                 "was not within 2 LU of -23 LUFS or the sound ever rose above -1 dB true peak");
+    app.add_flag(
+        "--listen", listen,
+        "Mix the sound as the loudspeakers would get it, tell how loud each battle was, and fail if one was not "
+        "within 3 LU of -23 LUFS, their mean not within 2 LU, the sound ever rose above -1 dB true peak or the "
+        "limiter turned it down by more than 6 dB");
     CLI11_PARSE(app, argc, argv);
     options.favour = autoplay::tasteNamed(favour);
     options.newcomer = shop == "newcomer";

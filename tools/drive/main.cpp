@@ -11,12 +11,13 @@
 namespace {
 
 /// Answers whether every step worked and nothing was found missing.
-bool play(const platform::HeadlessOptions& options, std::istream& script, bool trace, const std::string& recording)
+bool play(const platform::HeadlessOptions& options, std::istream& script, bool trace, const std::string& recording,
+          bool apart)
 {
     drive::Driver driver(options, trace ? &std::cout : nullptr);
     std::optional<drive::Recorder> recorder;
     if (!recording.empty())
-        recorder.emplace(driver.host(), recording);
+        recorder.emplace(driver.host(), recording, apart);
     std::vector<std::string> problems;
     try {
         drive::runScript(driver, script, std::cout);
@@ -24,7 +25,7 @@ bool play(const platform::HeadlessOptions& options, std::istream& script, bool t
         problems.emplace_back(error.what());
     }
     if (recorder)
-        std::cout << "heard " << recorder->meter().summary() << '\n';
+        std::cout << "heard " << recorder->meter().summary() << "; " << recorder->describeLimiter() << '\n';
     for (const std::string& fault : drive::Driver::takeFaults())
         problems.push_back("fault: " + fault);
     for (const std::string& problem : problems)
@@ -58,6 +59,9 @@ try {
     app.add_option("--record", recording,
                    "Mix the sound as a loudspeaker would get it into this file of 32-bit float stereo samples at "
                    "44.1 kHz, and tell how loud it was");
+    bool apart = false;
+    app.add_flag("--apart", apart, "With --record, write the effects and the music alone beside it as well")
+        ->needs("--record");
     CLI11_PARSE(app, argc, argv);
 
     std::tie(options.width, options.height) = size;
@@ -72,7 +76,7 @@ try {
     }
 
     std::ifstream file(scriptPath);
-    return play(options, scriptPath == "-" ? std::cin : file, trace, recording) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return play(options, scriptPath == "-" ? std::cin : file, trace, recording, apart) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

@@ -167,12 +167,22 @@ double Loudness::loudestMomentary() const
     return std::max(silentLufs, toLufs(loudest));
 }
 
-double Loudness::shortTermAt(double seconds) const
+double Loudness::loudnessEndingAt(double seconds, std::size_t steps) const
 {
     const auto end = static_cast<std::size_t>(std::lround(seconds / stepSeconds));
-    if (end < shortTermSteps || end > stepPowers_.size())
+    if (end < steps || end > stepPowers_.size())
         return silentLufs;
-    return std::max(silentLufs, toLufs(powerOf(end - shortTermSteps, shortTermSteps)));
+    return std::max(silentLufs, toLufs(powerOf(end - steps, steps)));
+}
+
+double Loudness::momentaryAt(double seconds) const
+{
+    return loudnessEndingAt(seconds, momentarySteps);
+}
+
+double Loudness::shortTermAt(double seconds) const
+{
+    return loudnessEndingAt(seconds, shortTermSteps);
 }
 
 Loudness::Stretch Loudness::loudestStretch(double seconds) const

@@ -24,6 +24,8 @@ public:
     double integratedBetween(double fromSeconds, double toSeconds) const;
     /// Of the loudest 400 ms.
     double loudestMomentary() const;
+    /// The 400 ms ending at a time, or -70 before there are 400 ms.
+    double momentaryAt(double seconds) const;
     /// The 3 s ending at a time, or -70 before there are 3 s.
     double shortTermAt(double seconds) const;
     /// The loudest stretch of a length, and when it starts.
@@ -58,6 +60,7 @@ private:
     };
 
     double powerOf(std::size_t firstStep, std::size_t steps) const;
+    double loudnessEndingAt(double seconds, std::size_t steps) const;
     std::size_t stepAt(double seconds) const;
     void notePeaks(Channel& channel, double sample);
 

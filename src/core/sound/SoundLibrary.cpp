@@ -96,6 +96,7 @@ void SoundLibrary::setSoundFXMute(bool muted)
 void SoundLibrary::onCreate()
 {
     listen();
+    plSoundT::layer(soundLayer::music).setBus(platform::Bus::music);
     onMuteSettingsUpdated();
     globals().set(key::soundLibrary, this);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -57,23 +58,34 @@ void SoundChannel::end()
         callback();
 }
 
-std::unique_ptr<SoundChannel> Audio::play(const Sound& sound, double startMs, int repeats)
+std::unique_ptr<SoundChannel> Audio::play(const Sound& sound, double startMs, int repeats, Bus bus)
 {
     if (channelsInUse() >= channelCount)
         return nullptr;
 
     startMs = positionWithin(sound.lengthMs(), atLeastZero(startMs), repeats > 0);
-    const std::shared_ptr<Voice> voice(new Voice{sound, startMs, std::max(0, repeats)});
+    const std::shared_ptr<Voice> voice(new Voice{sound, startMs, std::max(0, repeats), bus});
     if (sink_) {
-        // Handed over after this turn, so that it is never heard before its player has set the volume.
-        EventLoop::current().post([this, voice] {
-            if (sink_ && !voice->stopped)
-                sink_->play(voice);
-        });
+        // Handed over after this turn, so that it is never heard before its player has set the volume, and together
+        // with the others of the turn, so that the mixer knows which copies of a sound start as one.
+        if (starting_.empty())
+            EventLoop::current().post([this] { handOver(); });
+        starting_.push_back(voice);
     }
     std::unique_ptr<SoundChannel> channel(new SoundChannel(voice, seats_));
     started.emit(sound);
     return channel;
+}
+
+void Audio::handOver()
+{
+    std::vector<std::shared_ptr<const Voice>> voices;
+    for (auto& voice : std::exchange(starting_, {})) {
+        if (!voice->stopped)
+            voices.push_back(std::move(voice));
+    }
+    if (sink_ && !voices.empty())
+        sink_->play(std::move(voices));
 }
 
 void Audio::setMasterVolume(double volume)

@@ -2,14 +2,11 @@
 
 #include "platform/Clock.h"
 #include "platform/Signal.h"
-#include "platform/audio/Sound.h"
+#include "platform/audio/AudioSink.h"
 
 #include <optional>
 
 namespace platform {
-
-class AudioSink;
-struct Voice;
 
 /// A sound that is playing. Destroying the channel stops it.
 class SoundChannel {
@@ -45,7 +42,8 @@ public:
 
     /// Plays from `startMs` to the end and then `repeats` more times from the beginning; a repeating sound takes
     /// `startMs` modulo its length. Null when every channel is in use.
-    [[nodiscard]] std::unique_ptr<SoundChannel> play(const Sound& sound, double startMs = 0, int repeats = 0);
+    [[nodiscard]] std::unique_ptr<SoundChannel> play(const Sound& sound, double startMs = 0, int repeats = 0,
+                                                     Bus bus = Bus::effects);
 
     double masterVolume() const { return masterVolume_; }
     void setMasterVolume(double volume);
@@ -58,7 +56,10 @@ public:
     Signal<const Sound&> started;
 
 private:
+    void handOver();
+
     AudioSink* sink_ = nullptr;
+    std::vector<std::shared_ptr<Voice>> starting_;
     double masterVolume_ = 1;
     std::shared_ptr<void> seats_ = std::make_shared<char>(); ///< Every channel in use holds a copy.
 };

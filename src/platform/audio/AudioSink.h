@@ -3,14 +3,19 @@
 #include "platform/audio/Sound.h"
 
 #include <atomic>
+#include <vector>
 
 namespace platform {
+
+/// Music goes under the effects: the mixer turns it down a little while effects are to be heard.
+enum class Bus { effects, music };
 
 /// One playing of a sound, shared between its channel and the sink, which may read it from another thread.
 struct Voice {
     const Sound sound;
     const double startMs;
     const int repeats;
+    const Bus bus = Bus::effects;
     std::atomic<float> volume = 1;
     std::atomic<bool> stopped = false;
 };
@@ -20,7 +25,8 @@ struct Voice {
 class AudioSink {
 public:
     virtual ~AudioSink() = default;
-    virtual void play(std::shared_ptr<const Voice> voice) = 0;
+    /// The voices that one turn of the game started, together.
+    virtual void play(std::vector<std::shared_ptr<const Voice>> voices) = 0;
     virtual void setMasterVolume(double volume) = 0;
 };
 

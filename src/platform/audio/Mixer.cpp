@@ -13,22 +13,111 @@ namespace {
 /// two and a half dB under full scale.
 constexpr float ceiling = 0.75F;
 constexpr float limiterRecoverySeconds = 0.15F;
+
+/// While effects are heard, the music steps back, so that a goblin's cry or a blow comes through it: from when the
+/// effects come within `duckReachDb` under the music, a dB for each dB closer, by at most `deepestDuckDb`. It steps
+/// back as quickly as a blow lands and comes back within a beat, so that it follows the fight rather than pumping
+/// after it.
+constexpr float duckReachDb = 11;
+constexpr float deepestDuckDb = 8;
+constexpr float duckSeconds = 0.02F;
+constexpr float unduckSeconds = 0.25F;
+/// How the ear weighs the effects and the music against each other: the effects by their last blows, the music by
+/// its last second.
+constexpr float effectsAttackSeconds = 0.01F;
+constexpr float effectsReleaseSeconds = 0.2F;
+constexpr float musicLevelSeconds = 1.0F;
+
+/// Where a din of effects begins to be held back, as a mean square in dB against full scale over the last second or
+/// so, and how much: above it the effects grow by one dB for every `levelRatio` dB. It works as slowly as a sound
+/// engineer's hand on the fader, so that a blow keeps its edge and only a battle that stays busy is turned down.
+constexpr float levelAboveDb = -28;
+constexpr float levelRatio = 4;
+constexpr float levelSeconds = 1.0F;
+constexpr float levelDownSeconds = 0.4F;
+constexpr float levelUpSeconds = 2.0F;
+
+/// How much of the way a smoothed value goes to its target over `frames`, with the given time constant.
+float shareOfTheWay(std::size_t frames, float seconds)
+{
+    return 1 - std::exp(-static_cast<float>(frames) / (seconds * Mixer::sampleRate));
+}
+
+float powerOf(std::span<const StereoSample> samples)
+{
+    float sum = 0;
+    for (const StereoSample& sample : samples)
+        sum += sample.left * sample.left + sample.right * sample.right;
+    return samples.empty() ? 0 : sum / (2 * static_cast<float>(samples.size()));
+}
+
+/// Multiplies by a gain that goes from one value to another over the samples, since a jump would click.
+void rampGain(std::span<StereoSample> samples, float from, float to)
+{
+    const float slope = (to - from) / static_cast<float>(samples.size());
+    for (StereoSample& sample : samples) {
+        sample = {sample.left * from, sample.right * from};
+        from += slope;
+    }
+}
+
+/// What each of the sounds of a crowd is multiplied by, given the sum of the squares of their volumes. Sounds that
+/// are out of step add up as powers do. Up to the power of one sound at full volume nothing changes; beyond it the
+/// sum grows as one plus the logarithm of the power: eight copies 5 dB over one instead of 9.
+float gainOfACrowd(float power)
+{
+    return power > 1 ? std::sqrt((1 + std::log(power)) / power) : 1;
+}
+
+float decibels(float power)
+{
+    return 10 * std::log10(std::max(power, 1e-12F));
+}
+
 } // namespace
 
-/// One voice on its way through the mixer.
+/// One sound on its way through the mixer: a voice, or several that started together and play as one.
 class Mixer::Track {
 public:
     explicit Track(std::shared_ptr<const Voice> voice)
-        : voice_(std::move(voice)), stream_(voice_->sound.bytes()), step_(stream_.rate() / sampleRate),
-          repeatsLeft_(voice_->repeats), playedMs_(voice_->startMs), streamIsBehind_(playedMs_ > 0)
+        : stream_(voice->sound.bytes()), step_(stream_.rate() / sampleRate), repeatsLeft_(voice->repeats),
+          playedMs_(voice->startMs), streamIsBehind_(playedMs_ > 0)
     {
+        voices_.push_back(std::move(voice));
+    }
+
+    const Voice& first() const { return *voices_.front(); }
+
+    /// What it is held to as one of the effects that started in the same turn.
+    float together = 1;
+
+    /// Takes on a voice that would sound exactly the same, and answers whether it could.
+    bool join(std::shared_ptr<const Voice>& voice)
+    {
+        const Voice& mine = first();
+        if (voice->sound != mine.sound || voice->startMs != mine.startMs || voice->repeats != mine.repeats ||
+            voice->bus != mine.bus)
+            return false;
+        voices_.push_back(std::move(voice));
+        return true;
+    }
+
+    /// The loudest volume of its voices that still play; 0 once they have all stopped.
+    float volume() const
+    {
+        float loudest = 0;
+        for (const auto& voice : voices_) {
+            if (!voice->stopped)
+                loudest = std::max<float>(loudest, voice->volume);
+        }
+        return loudest;
     }
 
     /// Adds its share to `out` and answers whether it has more to give.
-    bool addTo(std::span<StereoSample> out, float masterVolume)
+    bool addTo(std::span<StereoSample> out, float volume)
     {
-        const bool stopped = voice_->stopped;
-        const float target = stopped ? 0 : voice_->volume * masterVolume;
+        const bool stopped = std::ranges::all_of(voices_, [](const auto& voice) { return voice->stopped.load(); });
+        const float target = stopped ? 0 : volume;
         // A change of volume is spread over the block, since a jump would click.
         float gain = gain_.value_or(target);
         const float slope = (target - gain) / static_cast<float>(out.size());
@@ -38,7 +127,7 @@ public:
         const double fromMs = std::exchange(playedMs_, playedMs_ + 1000.0 * out.size() / sampleRate);
         if (gain == 0 && target == 0) {
             streamIsBehind_ = true;
-            return !stopped && playedMs_ < stream_.lengthMs() * (voice_->repeats + 1.0);
+            return !stopped && playedMs_ < stream_.lengthMs() * (first().repeats + 1.0);
         }
         if (std::exchange(streamIsBehind_, false))
             skipTo(fromMs);
@@ -61,8 +150,9 @@ private:
     void skipTo(double playedMs)
     {
         const double lengthMs = stream_.lengthMs();
-        const double rounds = lengthMs > 0 ? std::min<double>(std::floor(playedMs / lengthMs), voice_->repeats) : 0;
-        repeatsLeft_ = voice_->repeats - static_cast<int>(rounds);
+        const int repeats = first().repeats;
+        const double rounds = lengthMs > 0 ? std::min<double>(std::floor(playedMs / lengthMs), repeats) : 0;
+        repeatsLeft_ = repeats - static_cast<int>(rounds);
         stream_.seek(playedMs - rounds * lengthMs);
         unread_ = {};
     }
@@ -83,7 +173,7 @@ private:
         return true;
     }
 
-    std::shared_ptr<const Voice> voice_;
+    std::vector<std::shared_ptr<const Voice>> voices_;
     OggStream stream_;
     double step_;
     double phase_ = 1;
@@ -105,34 +195,119 @@ Mixer::Mixer()
 }
 Mixer::~Mixer() = default;
 
-void Mixer::play(std::shared_ptr<const Voice> voice)
+void Mixer::play(std::vector<std::shared_ptr<const Voice>> voices)
 {
     const std::scoped_lock lock(arrivalsMutex_);
-    arrivals_.push_back(std::move(voice));
+    arrivals_.push_back(std::move(voices));
 }
 
-void Mixer::mix(std::span<StereoSample> out)
+void Mixer::mix(std::span<StereoSample> out, std::span<StereoSample> effects, std::span<StereoSample> music)
 {
-    std::vector<std::shared_ptr<const Voice>> arrived;
+    std::vector<std::vector<std::shared_ptr<const Voice>>> arrived;
     {
         const std::scoped_lock lock(arrivalsMutex_);
         arrived.swap(arrivals_);
     }
-    for (auto& voice : arrived)
-        tracks_.push_back(std::make_unique<Track>(std::move(voice)));
+    for (auto& together : arrived) {
+        const std::size_t before = tracks_.size();
+        for (auto& voice : together) {
+            const auto joins = [&](const auto& track) { return track->join(voice); };
+            if (std::none_of(tracks_.begin() + static_cast<long>(before), tracks_.end(), joins))
+                tracks_.push_back(std::make_unique<Track>(std::move(voice)));
+        }
+        // Different effects that start in one turn, such as a blow, the fall that it causes and the loot that it
+        // frees, strike at once and would add up in their first moment, so they are held as copies are.
+        const auto struck = std::span(tracks_).subspan(before);
+        float power = 0;
+        for (const auto& track : struck)
+            power += track->first().bus == Bus::effects ? track->volume() * track->volume() : 0;
+        for (const auto& track : struck)
+            track->together = track->first().bus == Bus::effects ? gainOfACrowd(power) : 1;
+    }
 
-    std::ranges::fill(out, StereoSample{});
-    for (auto& track : tracks_) {
-        if (!track->addTo(out, masterVolume_))
+    const bool apart = effects.size() == out.size() && music.size() == out.size();
+    for (std::size_t from = 0; from < out.size(); from += partFrames) {
+        const std::size_t frames = std::min(partFrames, out.size() - from);
+        const std::span effectsBus = apart ? effects.subspan(from, frames) : std::span(effectsPart_).first(frames);
+        const std::span musicBus = apart ? music.subspan(from, frames) : std::span(musicPart_).first(frames);
+        mixPart(out.subspan(from, frames), effectsBus, musicBus);
+    }
+
+    limit(out);
+}
+
+void Mixer::mixPart(std::span<StereoSample> out, std::span<StereoSample> effects, std::span<StereoSample> music)
+{
+    std::ranges::fill(effects, StereoSample{});
+    std::ranges::fill(music, StereoSample{});
+    const std::vector<float> crowd = crowdGains();
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        auto& track = tracks_[i];
+        const std::span bus = track->first().bus == Bus::music ? music : effects;
+        if (!track->addTo(bus, track->volume() * track->together * crowd[i] * masterVolume_))
             track.reset();
     }
     std::erase(tracks_, nullptr);
-    limit(out);
+
+    level(effects);
+    duck(music, powerOf(effects), powerOf(music));
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {effects[i].left + music[i].left, effects[i].right + music[i].right};
+}
+
+std::vector<float> Mixer::crowdGains() const
+{
+    std::vector<float> gains(tracks_.size(), 1);
+    std::vector<bool> counted(tracks_.size());
+    std::vector<std::size_t> copies;
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        if (counted[i])
+            continue;
+        copies.clear();
+        float power = 0;
+        for (std::size_t j = i; j < tracks_.size(); ++j) {
+            if (!counted[j] && tracks_[j]->first().sound == tracks_[i]->first().sound) {
+                counted[j] = true;
+                copies.push_back(j);
+                power += tracks_[j]->volume() * tracks_[j]->volume();
+            }
+        }
+        for (const std::size_t j : copies)
+            gains[j] = gainOfACrowd(power);
+    }
+    return gains;
+}
+
+void Mixer::level(std::span<StereoSample> effects)
+{
+    const std::size_t frames = effects.size();
+    effectsDin_ += (powerOf(effects) - effectsDin_) * shareOfTheWay(frames, levelSeconds);
+    const float overDb = std::max(0.0F, decibels(effectsDin_) - levelAboveDb);
+    const float target = std::pow(10.0F, -overDb * (1 - 1 / levelRatio) / 20);
+    float gain = effectsGain_;
+    effectsGain_ +=
+        (target - effectsGain_) * shareOfTheWay(frames, target < effectsGain_ ? levelDownSeconds : levelUpSeconds);
+    rampGain(effects, gain, effectsGain_);
+}
+
+void Mixer::duck(std::span<StereoSample> music, float effectsPower, float musicPower)
+{
+    const std::size_t frames = music.size();
+    const float effectsSeconds = effectsPower > effectsLevel_ ? effectsAttackSeconds : effectsReleaseSeconds;
+    effectsLevel_ += (effectsPower - effectsLevel_) * shareOfTheWay(frames, effectsSeconds);
+    musicLevel_ += (musicPower - musicLevel_) * shareOfTheWay(frames, musicLevelSeconds);
+
+    const float duckDb = std::clamp(decibels(effectsLevel_) - decibels(musicLevel_) + duckReachDb, 0.0F, deepestDuckDb);
+    const float target = musicLevel_ > 0 ? std::pow(10.0F, -duckDb / 20) : 1;
+    const float gain = musicGain_;
+    musicGain_ += (target - musicGain_) * shareOfTheWay(frames, target < musicGain_ ? duckSeconds : unduckSeconds);
+    rampGain(music, gain, musicGain_);
 }
 
 void Mixer::limit(std::span<StereoSample> samples)
 {
     constexpr float recovery = 1 / (limiterRecoverySeconds * sampleRate);
+    float lowest = 1;
     for (StereoSample& sample : samples) {
         const std::size_t slot = framesSeen_++ % lookAheadFrames;
         const float peak = std::max(std::abs(sample.left), std::abs(sample.right));
@@ -153,9 +328,14 @@ void Mixer::limit(std::span<StereoSample> samples)
         limiterGain_ =
             std::min(static_cast<float>(leastSum_ / lookAheadFrames), limiterGain_ + (1 - limiterGain_) * recovery);
 
+        lowest = std::min(lowest, limiterGain_);
+
+        // Rounding can leave a sample a hair over the ceiling.
         const StereoSample heard = window_[(slot + 1) % lookAheadFrames];
-        sample = {heard.left * limiterGain_, heard.right * limiterGain_};
+        sample = {std::clamp(heard.left * limiterGain_, -ceiling, ceiling),
+                  std::clamp(heard.right * limiterGain_, -ceiling, ceiling)};
     }
+    lowestLimiterGain_ = std::min(lowestLimiterGain_.load(), lowest);
 }
 
 } // namespace platform

@@ -63,7 +63,8 @@ void plSound::onResume()
 plSound* plSound::startChannel(double startMs)
 {
     constexpr int endlessly = std::numeric_limits<int>::max();
-    channel_ = platform::Host::current().audio().play(*sound_, startMs, loop_ ? endlessly : 0);
+    const platform::Bus bus = layer_.empty() ? platform::Bus::effects : plSoundT::layer(layer_).bus();
+    channel_ = platform::Host::current().audio().play(*sound_, startMs, loop_ ? endlessly : 0, bus);
     if (!channel_) {
         log("out of sound channels for sound:", name_);
         release();

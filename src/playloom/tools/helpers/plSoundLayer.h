@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioSink.h"
 #include "playloom/core/plMessage.h"
 
 namespace msg {
@@ -21,7 +22,12 @@ public:
     /// What every sound on the layer multiplies its own volume by.
     double soundTransform() const { return muted_ ? 0 : volume_; }
 
+    /// Where the mixer puts the layer's sounds; it applies to those started afterwards.
+    platform::Bus bus() const { return bus_; }
+    void setBus(platform::Bus bus) { bus_ = bus; }
+
 private:
     double volume_ = 1;
     bool muted_ = false;
+    platform::Bus bus_ = platform::Bus::effects;
 };
