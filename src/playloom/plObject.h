@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Arena.h"
 #include "playloom/Messages.h"
 #include "playloom/core/plAppLocal.h"
 #include "playloom/core/plClass.h"
@@ -17,7 +16,7 @@ class plNull;
 
 /// The base of everything that the factory makes. An object is owned by its creator and released with it, and it
 /// talks to other objects by name.
-class plObject : public platform::InArena {
+class plObject {
     PL_CLASS_BODY(plObject);
     static const plClassOf<plObject> Class;
 
