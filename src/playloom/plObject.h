@@ -234,6 +234,8 @@ private:
     /// those paths, and each tick would otherwise look into every one of them. When none does, the whisper reads
     /// nothing beyond these fields.
     bool answeringKnown_ = false;
+    /// While a fast whisper walks the list of those who answer, which nothing may then make anew.
+    bool fastWhispering_ = false;
     int uid_ = -1;
     /// Counts the changes to `created_`.
     std::uint32_t createdChanges_ = 0;
