@@ -1,19 +1,11 @@
 #include "support/Allocations.h"
 
-#include "platform/Arena.h"
-
 #include <cstdlib>
 #include <new>
 
 namespace {
 thread_local std::size_t allocations = 0;
-
-/// Objects come from the arena, and everything else from the ordinary allocator.
-std::size_t allAllocations()
-{
-    return allocations + platform::arena::allocations();
 }
-} // namespace
 
 #ifndef __SANITIZE_ADDRESS__
 [[gnu::noinline]] void* operator new(std::size_t size)
@@ -35,10 +27,10 @@ std::size_t allAllocations()
 }
 #endif
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(allAllocations()) {}
+AllocationCounter::AllocationCounter(benchmark::State& state) : state_(state), before_(allocations) {}
 
 AllocationCounter::~AllocationCounter()
 {
-    const auto count = static_cast<double>(allAllocations() - before_);
+    const auto count = static_cast<double>(allocations - before_);
     state_.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }

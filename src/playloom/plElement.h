@@ -114,7 +114,7 @@ private:
 
     /// The tools made on first use, by ascending weight. Each handle lies beside its tool, so that finding one, as a
     /// relay does on every tick, reads none of the others.
-    std::vector<MadeTool, platform::ArenaAllocator<MadeTool>> tools_;
+    std::vector<MadeTool> tools_;
     /// After a release these still point at the released tools, which are harmless to call until the event is over.
     /// The scene comes last, beside the first fields of a subclass: an element that moves asks it on every tick.
     plLinkT* link_ = nullptr;

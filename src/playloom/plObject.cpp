@@ -73,18 +73,26 @@ void plObject::findAnswerers(std::uint32_t slot)
 
 void plObject::fastWhisper(const plSelector<void()>& name)
 {
+    // A receiver that fast-whispers to its own creator in turn is heard as by a plain whisper, so that the walk it
+    // broke into goes on with the list that it had.
+    if (fastWhispering_) {
+        whisper(name);
+        return;
+    }
     if (!answeringKnown_ || answeringSlot_ != name.slot || answeringChanges_ != createdChanges_)
         findAnswerers(name.slot);
     if (!answerers_)
         return;
     const std::uint32_t before = createdChanges_;
-    const std::vector<plObject*>& answering = *answerers_;
-    // A receiver that breaks the rule may release a sibling, or even have the list made anew for another name.
-    for (std::size_t i = 0; i < answering.size() && answeringSlot_ == name.slot && answeringChanges_ == before; ++i) {
-        plObject* const child = answering[i];
+    fastWhispering_ = true;
+    const struct Done {
+        bool& whispering;
+        ~Done() { whispering = false; }
+    } done{fastWhispering_};
+    // A receiver that breaks the rule may release a sibling, which is then passed over.
+    for (plObject* const child : *answerers_)
         if (createdChanges_ == before || child->creator_ == this)
             child->callMethod(name);
-    }
     if (createdChanges_ != before)
         log("you used fastWhipser when you should have used whisper");
 }

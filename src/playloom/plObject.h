@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Arena.h"
 #include "playloom/Messages.h"
 #include "playloom/core/plAppLocal.h"
 #include "playloom/core/plClass.h"
@@ -17,7 +16,7 @@ class plNull;
 
 /// The base of everything that the factory makes. An object is owned by its creator and released with it, and it
 /// talks to other objects by name.
-class plObject : public platform::InArena {
+class plObject {
     PL_CLASS_BODY(plObject);
     static const plClassOf<plObject> Class;
 
@@ -235,6 +234,8 @@ private:
     /// those paths, and each tick would otherwise look into every one of them. When none does, the whisper reads
     /// nothing beyond these fields.
     bool answeringKnown_ = false;
+    /// While a fast whisper walks the list of those who answer, which nothing may then make anew.
+    bool fastWhispering_ = false;
     int uid_ = -1;
     /// Counts the changes to `created_`.
     std::uint32_t createdChanges_ = 0;

@@ -253,6 +253,7 @@ TEST_P(PausedLevel, FightsTheSameBattleHoweverItIsPaused)
     EXPECT_EQ(paused.health, straight.health);
     EXPECT_EQ(paused.kills, straight.kills);
     EXPECT_EQ(paused.loot, straight.loot);
+    EXPECT_EQ(paused.ticks, straight.ticks);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PausedLevel, testing::ValuesIn(courses), testing::PrintToStringParamName());

@@ -211,7 +211,7 @@ TEST_F(Combat, AHealthBarStaysUnderItsEnemyAsItMovesAndAsItsLayoutChanges)
         return Point{content.x, content.y};
     };
     walker.walkTo(400);
-    const double y = walker.y + 20;
+    const double y = walker.y() + 20;
     EXPECT_EQ(barAt(), (Point{381, y}));
     bar.healthBarXScale = 2;
     tick();
@@ -289,7 +289,7 @@ TEST_F(Combat, ShapesThatOnlyTouchDoNotOverlapAndACircleMeetsABoxAsASquare)
     EXPECT_FALSE(a.collider().testCollision(b));
     b.x = 79.99;
     EXPECT_TRUE(a.collider().testCollision(b));
-    b.depthOffset = 30;
+    b.setDepthOffset(30);
     EXPECT_FALSE(a.collider().testCollision(b));
 
     b.collider().boundingBox({-41, -31, 100, 100});
@@ -310,7 +310,7 @@ TEST_F(Combat, TheGroundEndsOrBouncesAShotUnlessItHasADefensiveTarget)
     tick();
     EXPECT_FALSE(plain);
     EXPECT_DOUBLE_EQ(bouncing->velY, -60);
-    EXPECT_EQ(defensive->y, 1056);
+    EXPECT_EQ(defensive->y(), 1056);
 }
 
 TEST_F(Combat, AnEnemyShotOutlivesItsShooterAndKeepsTheBonusItLeftWith)
@@ -334,7 +334,7 @@ TEST_F(Combat, TargetQueriesLookStrictlyInsideTheirWindowAndPreferTheFirstOfEqua
     Dummy& flier = dummy(900);
     wounded.entity().setHealth(5);
     wounded.attackScore = 3;
-    flier.y = 800;
+    flier.moveTo({flier.x, 800});
     flier.tag().add(tags::flying_enemy);
     dummy(1200).enemy().setIsEnemy(false);
 

@@ -46,7 +46,7 @@ protected:
     Dummy& flier(double x, double y)
     {
         Dummy& made = dummy(x);
-        made.y = y;
+        made.moveTo({made.x, y});
         made.tag().add(tags::flying_enemy);
         return made;
     }
@@ -163,10 +163,10 @@ TEST_F(Commands, AnArrowFeelsGravityBeforeItMovesAndPointsAlongItsPath)
     ready("Longbow_arc");
     tap(700, 1056);
     auto& arrow = *tagged(tags::player_projectile)[0]->as<ProjectileMotionRotation>();
-    const double y = arrow.y;
+    const double y = arrow.y();
     arrow.velY = 0;
     tick();
-    EXPECT_NEAR(arrow.y - y, arrow.gravity() / 900, 1e-6);
+    EXPECT_NEAR(arrow.y() - y, arrow.gravity() / 900, 1e-6);
     EXPECT_DOUBLE_EQ(arrow.rot(), -std::numbers::pi / 2);
 }
 
@@ -317,8 +317,8 @@ TEST_F(Commands, AThudRockPassesThroughTroopsButNotFliersAndBurstsOnLanding)
     tap(600, 1056);
     tick(10);
     const LevelElement& rock = *tagged(tags::player_projectile)[0];
-    Dummy& inTheAir = flier(rock.x, rock.y + 40);
-    Dummy& tall = flier(rock.x, rock.y + 40);
+    Dummy& inTheAir = flier(rock.x, rock.y() + 40);
+    Dummy& tall = flier(rock.x, rock.y() + 40);
     tall.tag().remove(tags::flying_enemy);
     Dummy* const below[] = {&dummy(590), &dummy(650), &dummy(800)};
     run(4000);

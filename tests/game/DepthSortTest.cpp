@@ -4,6 +4,7 @@
 #include "core/Scene.h"
 #include "game/level/DepthOrder.h"
 
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
@@ -32,7 +33,7 @@ public:
         updatePosition();
     }
 
-private:
+protected:
     void onCreate() override
     {
         enemy();
@@ -40,6 +41,22 @@ private:
         moveTo({x, next.y});
     }
     void onStart() override { createActor(layer::gpuLevel); }
+};
+
+/// Bobs about the ground line in a state of its own, whose update comes after the tick has moved it, as an airship's
+/// does.
+class Bobber : public Stacked {
+    PL_CLASS(Bobber, Stacked);
+
+    void onStart() override
+    {
+        Stacked::onStart();
+        $activate("bob");
+    }
+
+    PL_METHOD(void, $bob_onUpdate)() { moveTo({x, Scene::groundY + 30 * std::sin(++bobs_ * 0.4)}); }
+
+    int bobs_ = 0;
 };
 
 /// A sprite that is not sorted, as an effect's is, on the layer that `next` names when it is spawned.
@@ -62,10 +79,10 @@ protected:
     }
     ~DepthSort() override { DepthOrder::checking = checkedBefore_; }
 
-    Stacked& spawnIn(Lane lane)
+    Stacked& spawnIn(Lane lane, plType<Stacked> type = Stacked::Class)
     {
         Stacked::next = lane;
-        auto& stacked = static_cast<Stacked&>(spawn(Stacked::Class, 600));
+        auto& stacked = static_cast<Stacked&>(spawn(plType<LevelElement>::checked(&*type), 600));
         stacked_[sprite(stacked)] = {&stacked, spawns_++};
         return stacked;
     }
@@ -130,7 +147,7 @@ protected:
             for (const platform::DisplayObject* child : layer->children()) {
                 if (const auto found = stacked_.find(child); found != stacked_.end()) {
                     const Stacked& element = *found->second.element;
-                    keys.emplace_back(element.depthOffset, element.y, found->second.spawn);
+                    keys.emplace_back(element.depthOffset(), element.y(), found->second.spawn);
                     continue;
                 }
                 otherAboveSorted |= !keys.empty();
@@ -169,6 +186,21 @@ TEST_F(DepthSort, DrawsLaterLanesAndLowerSpritesInFrontWhateverTheOrderOfSpawnsA
     mover.moveToLayer(layer::gpuLevel2);
     spawnMote(layer::gpuLevel2);
     expectSorted(1);
+}
+
+// Each tick's spawn in front may take the short way, which must see that the bobber has moved since the last sort.
+// The layers are held against the rule as they ship, without the check that would mend them.
+TEST_F(DepthSort, StaysTrueForAnElementThatMovesItselfAfterTheTicksMotion)
+{
+    DepthOrder::checking = false;
+    for (int i = 0; i < 3; ++i)
+        spawnIn({0, Scene::groundY});
+    spawnIn({0, Scene::groundY}, Bobber::Class);
+    for (int step = 0; step < 30; ++step) {
+        tick();
+        spawnIn({0, Scene::groundY + step % 3 * 10});
+        expectSorted(step);
+    }
 }
 
 /// Spawns in front of the rest and behind it, moves on the field and to another layer, releases and sprites put on

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -69,6 +70,45 @@ TEST(ShapeIndex, FindsTheSameFirstHitAsTestingEveryShapeInTurn)
     // Most shots hit something, and many miss, or the comparison shows little.
     EXPECT_GT(hits, 1000);
     EXPECT_LT(hits, 3000);
+}
+
+// A test of overlap passes over an edge of the shot that is not a number, so such a shot may reach a shape anywhere
+// along that axis; an endless edge reaches everything beyond it.
+TEST(ShapeIndex, FindsWhatTestingEveryShapeFindsWhateverTheEdgesOfTheShot)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double endless = std::numeric_limits<double>::infinity();
+    const std::vector<PlacedShape> shapes{box(0, 0, 100, 100),       box(200, 200, 100, 100),
+                                          circle(600, 250, 50),      {700, endless, 0, 10, false},
+                                          {800, 900, 0, nan, false}, {1000, 1100, -endless, 10, false}};
+    ShapeIndex index;
+    index.build(shapes);
+    struct Case {
+        std::string_view edges;
+        PlacedShape shot;
+    };
+    const Case cases[] = {
+        {"left not a number", {nan, 210, 210, 220, false}},
+        {"right not a number", {150, nan, 210, 220, false}},
+        {"top not a number", {50, 60, nan, 150, false}},
+        {"bottom not a number", {210, 220, 150, nan, false}},
+        {"bottom not a number, far right", {1050, 1060, 20, nan, false}},
+        {"radius not a number", {560, 640, 200, 300, true, {600, 250}, nan}},
+        {"centre not a number", {560, 640, 200, 300, true, {nan, 250}, 40}},
+        {"right endless", {150, endless, 210, 220, false}},
+        {"left endless", {-endless, 10, 5, 6, false}},
+        {"bottom endless", {210, 220, 150, endless, false}},
+        {"top endless", {1050, 1060, -endless, 0, false}},
+        {"all endless", {-endless, endless, -endless, endless, false}},
+    };
+    const auto all = [](std::size_t) { return true; };
+    for (const auto& [edges, shot] : cases) {
+        std::optional<std::size_t> expected;
+        for (std::size_t i = 0; i < shapes.size() && !expected; ++i)
+            if (shapes[i].overlaps(shot))
+                expected = i;
+        EXPECT_EQ(index.firstHit(shot, all), expected) << edges;
+    }
 }
 
 TEST(ShapeIndex, ShapesThatOnlyTouchAreNotHit)

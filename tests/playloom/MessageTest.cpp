@@ -147,6 +147,24 @@ TEST_F(Messages, AFastWhisperReachesTheChildrenThatAnswerAsTheyAreNow)
     EXPECT_THAT(logged, Contains(HasSubstr("you used fastWhipser when you should have used whisper")));
 }
 
+TEST_F(Messages, AFastWhisperWithinAFastWhisperToTheSameParentIsHeardAsAPlainOne)
+{
+    std::string heard;
+    auto& parent = pl::create<plObject>();
+    auto& a = Nudged::make(parent, heard, 'a');
+    Nudged::make(parent, heard, 'b');
+    Nudged::make(parent, heard, 'c');
+    a.whenNudged = [&] { parent.fastWhisper(msg::onShove); };
+    parent.whisper(msg::onNudge);
+    EXPECT_EQ(heard, "aABCbc");
+    for (int time = 0; time < 2; ++time) {
+        heard.clear();
+        parent.fastWhisper(msg::onNudge);
+        EXPECT_EQ(heard, "aABCbc") << time;
+    }
+    EXPECT_THAT(logged, testing::Not(Contains(HasSubstr("fastWhipser"))));
+}
+
 TEST_F(Messages, ASubclassInheritsAndReplacesHandlersAndAReleasedObjectHasNone)
 {
     auto& heir = pl::create<Heir>();

@@ -6,6 +6,12 @@
 #include "playloom/tools/plTagT.h"
 #include "playloom/utils/Numbers.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+
 using testing::ElementsAre;
 
 namespace {
@@ -70,6 +76,14 @@ public:
     static void listAtlases(plAtlasList& atlases, const Variant& variant) { atlases.push_back(variant.arrow); }
 
     const Variant& variant;
+};
+
+/// Bigger than a page, and kept to cache lines.
+class alignas(64) Bulky : public plObject {
+    PL_CLASS(Bulky, plObject);
+
+public:
+    std::array<char, 5000> contents{};
 };
 
 constexpr Bow::Variant bows[] = {{"Bow_plain", "arrow"}, {"Bow_fiery", "flame"}};
@@ -185,6 +199,20 @@ TEST_F(Objects, ASecondRootIsRefused)
 {
     EXPECT_THROW(plApp second, std::logic_error);
     EXPECT_EQ(plApp::that(), &app);
+}
+
+TEST_F(Objects, AnObjectGetsTheAlignmentItAsksForAndEveryFormOfNewWorks)
+{
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&pl::create<Bulky>()) % alignof(Bulky), 0U) << i;
+
+    const std::unique_ptr<Bulky> unmanaged(new (std::nothrow) Bulky);
+    ASSERT_NE(unmanaged, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(unmanaged.get()) % alignof(Bulky), 0U);
+    alignas(Bulky) std::byte room[sizeof(Bulky)];
+    Bulky* placed = new (room) Bulky;
+    EXPECT_EQ(static_cast<void*>(placed), static_cast<void*>(room));
+    placed->~Bulky();
 }
 
 TEST_F(Objects, RandomWholeNumbersIncludeBothBounds)

@@ -46,7 +46,7 @@ std::vector<LevelElement*> missiles()
 
 Point ahead(const LevelElement& missile, double seconds)
 {
-    return {missile.x + missile.velX * seconds, missile.y + missile.velY * seconds};
+    return {missile.x + missile.velX * seconds, missile.y() + missile.velY * seconds};
 }
 
 std::optional<Point> domeCall()

@@ -149,7 +149,7 @@ void Newcomer::shoot()
         return;
     const double ahead = foe->x + (foe->velX + LevelElement::levelSpeed()) * arrowFlightSeconds;
     const double x = std::min(ahead, squad->sxml().range().near);
-    driver_.tap(Driver::toWindow(layer::hs_input, {x, foe->y - chestHeight}));
+    driver_.tap(Driver::toWindow(layer::hs_input, {x, foe->y() - chestHeight}));
 }
 
 } // namespace drive

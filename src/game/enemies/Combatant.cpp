@@ -36,12 +36,12 @@ void Combatant::arm(const EnemyBallistics& ballistics, plName weapon)
 void Combatant::fire(plType<ProjectileElement> shot, Point muzzle, plName weapon)
 {
     if (Creature* fortress = Creature::current())
-        launch(shot, {x + muzzle.x, y + muzzle.y}, fortress->makeTargetPoint(), weapon);
+        launch(shot, {x + muzzle.x, y() + muzzle.y}, fortress->makeTargetPoint(), weapon);
 }
 
 void Combatant::strike(plType<ProjectileElement> blow, plName weapon)
 {
-    launch(blow, {x + meleeReach.x, y + meleeReach.y}, {}, weapon);
+    launch(blow, {x + meleeReach.x, y() + meleeReach.y}, {}, weapon);
 }
 
 void Combatant::launch(plType<ProjectileElement> type, Point from, std::optional<Point> target, plName weapon)

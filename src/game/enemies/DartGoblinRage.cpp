@@ -50,7 +50,7 @@ private:
     }
 
     PL_METHOD(void, $charge_onExit)() { warCry_.stop(); }
-    PL_METHOD(void, $suicide_onEnter)() { explode(DartGoblin_Rage_Bomb, {x, y - bombHeight}); }
+    PL_METHOD(void, $suicide_onEnter)() { explode(DartGoblin_Rage_Bomb, {x, y() - bombHeight}); }
 
     SoundLoop warCry_;
 };

@@ -66,10 +66,10 @@ private:
         playSound("wagon_death");
         const Point drift{velX, bobHeight * std::cos(bobPhase())};
         shout(msg::SpawnCustomDeathEffect, DeathEffect_Dirigible::Class,
-              {.at = position(), .startVelocity = drift, .depthOffset = depthOffset});
+              {.at = position(), .startVelocity = drift, .depthOffset = depthOffset()});
     }
 
-    PL_METHOD(void, $flying_onUpdate)() { y = cruisingY + bobHeight * std::sin(bobPhase()); }
+    PL_METHOD(void, $flying_onUpdate)() { moveTo({x, cruisingY + bobHeight * std::sin(bobPhase())}); }
 
     void decide() override
     {

@@ -73,7 +73,7 @@ private:
     void onKill() override
     {
         rumble_.stop();
-        breakDown(variant_.pusher, depthOffset);
+        breakDown(variant_.pusher, depthOffset());
     }
 
     // It leaves its way of moving as well as its main state, and takes it up again.

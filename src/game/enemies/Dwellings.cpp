@@ -88,7 +88,7 @@ private:
     void onKill() override
     {
         playSound("House_Destroyed");
-        shout(msg::SpawnEffect, {dustAtlas, {x + dustAt.x, y + dustAt.y}, fps});
+        shout(msg::SpawnEffect, {dustAtlas, {x + dustAt.x, y() + dustAt.y}, fps});
         fall(plName::intern(framesOf("destroyed")), fps, layer::structure);
     }
 

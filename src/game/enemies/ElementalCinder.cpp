@@ -137,7 +137,7 @@ private:
 
     void shootFireball()
     {
-        const Point from{x + mouth.x, y + mouth.y};
+        const Point from{x + mouth.x, y() + mouth.y};
         launch(Elemental_Cinder_Fireball, from, Point{BurdenDrake::post.x, from.y}, "weapon_fireball");
     }
 

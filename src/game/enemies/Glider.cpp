@@ -39,7 +39,7 @@ private:
 
     void onKill() override
     {
-        shout(msg::SpawnCustomDeathEffect, DeathEffect_Glider::Class, {.at = position(), .depthOffset = depthOffset});
+        shout(msg::SpawnCustomDeathEffect, DeathEffect_Glider::Class, {.at = position(), .depthOffset = depthOffset()});
     }
 
     void $flying_onEnter() override
@@ -126,14 +126,14 @@ private:
         if (!fortress)
             return;
         steerToward(fortress->getCenterPoint());
-        if (collider().testCollision(*fortress) || y + velY * plTime::deltaTS() > Scene::groundY)
+        if (collider().testCollision(*fortress) || y() + velY * plTime::deltaTS() > Scene::groundY)
             suicide();
     }
 
     /// It never turns back or climbs: once past its aim, it flies on into the ground.
     void steerToward(Point centre)
     {
-        const double aim = std::atan2(std::abs(centre.y - y), std::abs(centre.x - aimShort - x));
+        const double aim = std::atan2(std::abs(centre.y - y()), std::abs(centre.x - aimShort - x));
         const double heading = std::lerp(std::atan2(velY, velX), aim, agility);
         velX = std::cos(heading) * diveSpeed_;
         velY = std::sin(heading) * diveSpeed_;

@@ -61,12 +61,12 @@ void Stronghold::shoot(std::size_t battery)
 
 void Stronghold::splinter(std::string_view atlas, Point at)
 {
-    shout(msg::SpawnEffect, {atlas, {x + at.x, y + at.y}, splinterFps});
+    shout(msg::SpawnEffect, {atlas, {x + at.x, y() + at.y}, splinterFps});
 }
 
 void Stronghold::spawnDebrisFall(Point at)
 {
-    shout(msg::SpawnEffect, {debris, {x + at.x, y + at.y}});
+    shout(msg::SpawnEffect, {debris, {x + at.x, y() + at.y}});
 }
 
 void Stronghold::onCreate()

@@ -16,7 +16,7 @@ void Collectable::collected()
     if (!pile.alive())
         return;
     if (pile.enemy().loot > 0)
-        shout(msg::GiveTreasure, pile.enemy().totalLoot(), pile.x, pile.y);
+        shout(msg::GiveTreasure, pile.enemy().totalLoot(), pile.x, pile.y());
     tell(msg::onCollected);
     tell(msg::_onKill);
     pile.delayRelease();

@@ -19,7 +19,7 @@ void Collider::boundingBox(const Rect& box)
 
 PlacedShape Collider::placed() const
 {
-    const Point origin{element().x, element().y + element().depthOffset};
+    const Point origin{element().x, element().y() + element().depthOffset()};
     if (colliderType == RECT) {
         const Rect box{origin.x + rect.x, origin.y + rect.y, rect.width, rect.height};
         return {box.x, box.right(), box.y, box.bottom(), false};

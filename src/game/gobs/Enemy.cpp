@@ -149,7 +149,7 @@ void Enemy::onTakeDamage(double damage)
 void Enemy::onDie()
 {
     if (loot > 0)
-        shout(msg::GiveBounty, totalLoot(), element().x, element().y);
+        shout(msg::GiveBounty, totalLoot(), element().x, element().y());
     if (xp > 0)
         shout(msg::GiveXP, pl::toWhole<unsigned>(xp));
     if (addToKillCount)

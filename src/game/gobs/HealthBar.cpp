@@ -19,7 +19,7 @@ void HealthBar::setup()
 
 void HealthBar::follow()
 {
-    const Point target{element().x + healthBarXOffset * healthBarXScale, element().y + healthBarYOffset};
+    const Point target{element().x + healthBarXOffset * healthBarXScale, element().y() + healthBarYOffset};
     if (!bar_ || (followed_ && followed_->x == target.x && followed_->y == target.y))
         return;
     bar_->at(target.x, target.y);

@@ -36,9 +36,9 @@ void Projectile::releaseProjectile()
 void Projectile::testGroundCollision()
 {
     LevelElement& shot = element();
-    if (shot.y <= Scene::groundY || shot.velY <= 0)
+    if (shot.y() <= Scene::groundY || shot.velY <= 0)
         return;
-    shot.y = Scene::groundY;
+    shot.moveTo({shot.x, Scene::groundY});
     shot.updatePosition();
     if (bounceFactor_) {
         shot.velY *= -*bounceFactor_;
@@ -52,7 +52,7 @@ void Projectile::testGroundCollision()
 void Projectile::testScreenCollision()
 {
     const LevelElement& shot = element();
-    if (shot.y < -screenMargin || shot.x < -screenMargin || shot.x > Scene::SCENE_WIDTH + screenMargin)
+    if (shot.y() < -screenMargin || shot.x < -screenMargin || shot.x > Scene::SCENE_WIDTH + screenMargin)
         releaseProjectile();
 }
 

@@ -37,7 +37,7 @@ DeathEffect& DeathEffect::setup(const LevelElement& dying, const DeathEffectOrde
     actor().play(order.animation, false);
     moveTo(order.at);
     setOffset(order.offset);
-    setDepthOffset(dying.depthOffset);
+    setDepthOffset(dying.depthOffset());
     updatePosition();
     return *this;
 }

@@ -43,13 +43,13 @@ Timeline& LevelElement::timeline()
 void LevelElement::moveTo(Point point)
 {
     x = point.x;
-    y = point.y;
+    y_ = point.y;
     noteDepthKey();
 }
 
 void LevelElement::setDepthOffset(double offset)
 {
-    depthOffset = offset;
+    depthOffset_ = offset;
     noteDepthKey();
 }
 
@@ -90,7 +90,7 @@ void LevelElement::updatePosition()
         return;
     fastWhisper(msg::onPreUpdatePosition);
     if (actorNode())
-        scene().setNodeOffset(x + offsetX, y + offsetY + depthOffset);
+        scene().setNodeOffset(x + offsetX, y_ + offsetY + depthOffset_);
     if (fastEnemy)
         fastEnemy->updateRange();
     if (fastHealthBar)
@@ -188,7 +188,7 @@ void LevelElement::reenter(plName stateName)
 
 LevelElement::Standing LevelElement::standing() const
 {
-    Standing standing{.placement = *this};
+    Standing standing{.placement = *this, .y = y_, .depthOffset = depthOffset_};
     if (fastEnemy)
         standing.enemy = *fastEnemy;
     if (fastCollider)
@@ -205,6 +205,8 @@ LevelElement::Standing LevelElement::standing() const
 void LevelElement::stand(const Standing& standing)
 {
     static_cast<Placement&>(*this) = standing.placement;
+    y_ = standing.y;
+    depthOffset_ = standing.depthOffset;
     noteDepthKey();
     if (fastEnemy && standing.enemy)
         static_cast<EnemyStats&>(*fastEnemy) = *standing.enemy;
@@ -217,6 +219,7 @@ void LevelElement::stand(const Standing& standing)
 void LevelElement::_create()
 {
     static_cast<Placement&>(*this) = {};
+    y_ = depthOffset_ = 0;
     run_ = {};
     Super::_create();
 }
@@ -238,7 +241,7 @@ void LevelElement::$core_onUpdate()
 {
     const double seconds = plTime::deltaTS();
     x += velX * seconds + (stationary ? 0 : levelSpeed() * seconds);
-    y += velY * seconds;
+    y_ += velY * seconds;
     updatePosition();
     if (alive())
         screenRangeOut();

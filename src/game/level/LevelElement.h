@@ -20,13 +20,11 @@ class Timeline;
 class plSound;
 
 /// Lengths are design units with y growing downward, and speeds are design units per second.
+/// The height and the lane, which order drawing, are the element's own: see `moveTo` and `setDepthOffset`.
 struct Placement {
     double x = 0;
-    double y = 0;
     double velX = 0;
     double velY = 0;
-    /// A lane in front of the ground line: it is added to the y of the sprites and the collider, and orders drawing.
-    double depthOffset = 0;
     /// From the position to the sprites' origin.
     double offsetX = 0;
     double offsetY = 0;
@@ -67,9 +65,12 @@ public:
     Sortable& sortable();
     Timeline& timeline();
 
-    Point position() const { return {x, y}; }
-    /// Once the element has been sorted by depth, its y and depth offset change only through these and the tick's
-    /// motion, so that the depth order learns of it.
+    double y() const { return y_; }
+    /// A lane in front of the ground line: it is added to the y of the sprites and the collider, and orders drawing.
+    double depthOffset() const { return depthOffset_; }
+    Point position() const { return {x, y_}; }
+    /// Besides the tick's motion, the only ways to change the height and the lane, which the depth order sorts by:
+    /// each tells it of the change.
     void moveTo(Point point);
     void setDepthOffset(double offset);
     void setOffset(Point offset);
@@ -97,7 +98,7 @@ public:
     /// Called on every sortable element, from the back to the front, to put its sprites on top of their layer.
     virtual void onSorted();
     /// What the depth order sorts by, and its note of having done so.
-    std::pair<double, double> depthKey() const { return {depthOffset, y}; }
+    std::pair<double, double> depthKey() const { return {depthOffset_, y_}; }
     void depthSorted() { run_.sortedKey = depthKey(); }
     /// Counts the times that an element sorted by depth has moved off the key it was sorted by. Only grows.
     static std::uint64_t depthKeyChanges() { return depthKeyChanges_; }
@@ -144,6 +145,8 @@ private:
     /// change another field, such as its health.
     struct Standing {
         Placement placement;
+        double y = 0;
+        double depthOffset = 0;
         std::optional<EnemyStats> enemy;
         std::optional<ColliderShape> shape;
         double scaleX = 1;
@@ -172,6 +175,8 @@ private:
     Collider* fastCollider = nullptr;
     Enemy* fastEnemy = nullptr;
     HealthBar* fastHealthBar = nullptr;
+    double y_ = 0;
+    double depthOffset_ = 0;
     Run run_;
 
     // Battles run on the main thread only.

@@ -6,17 +6,21 @@
 
 namespace {
 
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
 /// From the lowest to the highest coordinate on one axis that either way of testing a shape may use: its edges, and
-/// for a circle, its centre plus and minus its radius.
+/// for a circle, its centre plus and minus its radius. Where any of them is not a number, neither is the extent: a
+/// test of overlap passes over such an edge of a shot, so nothing tells where the shot may hit.
 std::pair<double, double> extentOf(const PlacedShape& shape, double edge, double otherEdge, double centre)
 {
-    double low = std::min(edge, otherEdge);
-    double high = std::max(edge, otherEdge);
+    std::pair<double, double> extent = std::minmax(edge, otherEdge);
     if (shape.isCircle) {
-        low = std::min(low, centre - std::abs(shape.radius));
-        high = std::max(high, centre + std::abs(shape.radius));
+        extent.first = std::min(extent.first, centre - std::abs(shape.radius));
+        extent.second = std::max(extent.second, centre + std::abs(shape.radius));
     }
-    return {low, high};
+    const bool unknown =
+        std::isnan(edge) || std::isnan(otherEdge) || (shape.isCircle && std::isnan(centre + shape.radius));
+    return unknown ? std::pair(notANumber, notANumber) : extent;
 }
 
 std::pair<double, double> spanOf(const PlacedShape& shape)
@@ -26,7 +30,7 @@ std::pair<double, double> spanOf(const PlacedShape& shape)
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
-/// From the highest to the lowest point; everything, where that is not known.
+/// From the highest to the lowest point; everything, where that is not known or not finite.
 std::pair<double, double> heightOf(const PlacedShape& shape)
 {
     const auto [top, bottom] = extentOf(shape, shape.top, shape.bottom, shape.centre.y);

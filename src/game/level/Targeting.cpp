@@ -17,7 +17,7 @@ struct Zone {
     double far = ruledOut;
     double belowY = ruledOut;
 
-    bool holds(const LevelElement& enemy) const { return far < enemy.x && enemy.x < near && enemy.y > belowY; }
+    bool holds(const LevelElement& enemy) const { return far < enemy.x && enemy.x < near && enemy.y() > belowY; }
 };
 
 template <class Score>

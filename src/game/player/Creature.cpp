@@ -39,13 +39,13 @@ void Creature::LoadLevelCastleAssets()
 Point Creature::makeTargetPoint()
 {
     const Rect& body = collider().rect;
-    return {x + body.x + rand(body.width), y + body.y + rand(body.height)};
+    return {x + body.x + rand(body.width), y() + body.y + rand(body.height)};
 }
 
 Point Creature::getCenterPoint()
 {
     const Rect& body = collider().rect;
-    return {x + body.x + body.width / 2, y + body.y + body.height / 2};
+    return {x + body.x + body.width / 2, y() + body.y + body.height / 2};
 }
 
 void Creature::loaded()

@@ -123,15 +123,8 @@ bool lmGpuAnimatedSpriteNode::select(plName name)
     }
     run_.name = name;
     run_.animation = animation;
-    run_.playing = animation;
     run_.totalFrames = animation->numFrames();
     return true;
-}
-
-void lmGpuAnimatedSpriteNode::animationReleased(const plGpuAnimation& animation)
-{
-    if (&animation == run_.playing)
-        run_.playing = nullptr;
 }
 
 lmGpuAnimatedSpriteNode& lmGpuAnimatedSpriteNode::startAt(double frame, bool loop, bool reversed)
@@ -170,7 +163,7 @@ void lmGpuAnimatedSpriteNode::fitToPlayhead()
 
 void lmGpuAnimatedSpriteNode::showFrame(int frame)
 {
-    plGpuAnimation& animation = *run_.playing;
+    plGpuAnimation& animation = *run_.animation;
     animation.currentFrame = frame;
     if (frame >= 0 && frame < animation.numFrames()) {
         image().setFrame(animation.sequence().frames()[frame]);
@@ -188,13 +181,13 @@ void lmGpuAnimatedSpriteNode::updateBitmap()
 void lmGpuAnimatedSpriteNode::$animate_onUpdate()
 {
     run_.elapsedMs += plTime::deltaT();
-    if (!run_.playing) {
+    if (!run_.animation) {
         log("animation system broke!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!", released(), run_.name);
         $deactivate("animate");
         return;
     }
 
-    const int reached = run_.totalFrames > 0 ? lm::framesIn(run_.elapsedMs, run_.playing->fps) : 0;
+    const int reached = run_.totalFrames > 0 ? lm::framesIn(run_.elapsedMs, fps()) : 0;
     if (reached >= run_.totalFrames) {
         passLastFrame();
     } else if (reached != run_.playhead) {

@@ -62,17 +62,14 @@ private:
         plHandle<plGpuAnimation> animation;
     };
 
-    /// What a tick reads comes first. It reaches the animation through `playing`, which the animation clears as it
-    /// goes, rather than through the handle: in a big crowd every further line of memory read is a further wait.
     struct Run {
+        plName name;
+        plHandle<plGpuAnimation> animation;
         double elapsedMs = 0;
-        plGpuAnimation* playing = nullptr;
         int totalFrames = 0;
         int playhead = 0;
         bool loop = false;
         bool reversed = false;
-        plName name;
-        plHandle<plGpuAnimation> animation;
     };
 
     plGpuAnimation* find(plName name) const;
@@ -87,8 +84,6 @@ private:
     void updateBitmap();
     void passLastFrame();
     void reset();
-    friend class plGpuAnimation;
-    void animationReleased(const plGpuAnimation& animation);
 
     PL_METHOD(void, $animate_onUpdate)();
     void onCreate() override;
@@ -96,8 +91,8 @@ private:
     void onResume() override { playback_.resume(); }
     void onRecycle() override { reset(); }
 
-    Run run_;
     lmPlayback playback_{*this, "animate"};
+    Run run_;
     std::optional<bool> smoothingOverride_;
     std::vector<Entry> animations_;
 };

@@ -1,7 +1,5 @@
 #include "lumaform/gpu/plGpuAnimation.h"
 
-#include "lumaform/gpu/lmGpuAnimatedSpriteNode.h"
-
 PL_DEFINE_CLASS(plGpuAnimation);
 
 plGpuAnimation& plGpuAnimation::setup(lmFrameSequence frames, double framesPerSecond, bool smoothed)
@@ -22,7 +20,5 @@ void plGpuAnimation::append(const lmFrameSequence& frames)
 
 void plGpuAnimation::onRecycle()
 {
-    if (auto* node = creator() ? creator()->as<lmGpuAnimatedSpriteNode>() : nullptr)
-        node->animationReleased(*this);
     setup({}, 0);
 }

@@ -3,7 +3,7 @@
 #include "lumaform/textures/lmFrameSequence.h"
 #include "playloom/plObject.h"
 
-/// The frames and the speed of one animation of one node, which is told when it goes.
+/// The frames and the speed of one animation of one node.
 class plGpuAnimation : public plObject, public IRecyclable {
     PL_DECLARE_CLASS(plGpuAnimation, plObject);
 

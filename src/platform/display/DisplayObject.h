@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Arena.h"
 #include "platform/Geometry.h"
 #include "platform/Signal.h"
 #include "platform/input/Events.h"
@@ -34,7 +33,7 @@ struct DrawState {
 
 /// Anything on either display list. Its own coordinates are shifted by the pivot, scaled, turned, and moved to
 /// (x, y) in its parent. A parent does not own it: either may be destroyed first, also in the middle of an event.
-class DisplayObject : public InArena {
+class DisplayObject {
 public:
     DisplayObject() = default;
     virtual ~DisplayObject();

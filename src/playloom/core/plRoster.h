@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Arena.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -119,7 +117,7 @@ private:
         gaps_ = 0;
     }
 
-    mutable std::vector<Entry, platform::ArenaAllocator<Entry>> entries_;
+    mutable std::vector<Entry> entries_;
     mutable std::uint32_t gaps_ = 0;
     mutable std::uint32_t walks_ = 0;
     std::uint64_t lastTicket_ = 0;

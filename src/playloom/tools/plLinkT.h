@@ -37,5 +37,5 @@ private:
     void _remove(plName name);
     void onRecycle() override;
 
-    std::vector<Entry, platform::ArenaAllocator<Entry>> entries_;
+    std::vector<Entry> entries_;
 };

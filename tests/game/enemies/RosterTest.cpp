@@ -151,7 +151,7 @@ protected:
         std::vector<std::string> moves;
         for (int i = 1; i <= 40 * ticksPerSecond && enemy; ++i) {
             const auto& actor = actorOf(*enemy);
-            moves.push_back(fmt::format("{} {:.2f} {} {} {} {} {:.2f}", std::lround(100 * enemy->x), enemy->y,
+            moves.push_back(fmt::format("{} {:.2f} {} {} {} {} {:.2f}", std::lround(100 * enemy->x), enemy->y(),
                                         enemy->offsetX, actor.currentAnimation().text(), actor.content()->scaleX,
                                         actor.pivotX(), fortressDamage()));
             if (i % 300 == 0)

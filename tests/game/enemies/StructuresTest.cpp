@@ -36,7 +36,7 @@ TEST_F(Structures, ATowerFiresFromEachOfItsPointsInTurnOnceTheFortressIsInReach)
     std::vector<double> heights;
     for (int fired = 1; fired <= 5; ++fired) {
         ASSERT_TRUE(runUntil([&] { return timesHeard("Bow_TYpes") == fired; }, 1000));
-        heights.push_back(tower.y - onField("DartTower_Arrow").back()->y);
+        heights.push_back(tower.y() - onField("DartTower_Arrow").back()->y());
     }
     const auto about = [](double height) { return testing::DoubleNear(height, 20); };
     EXPECT_THAT(heights, ElementsAre(about(250), about(175), about(125), about(50), about(250)));

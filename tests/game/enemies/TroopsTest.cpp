@@ -3,6 +3,10 @@
 #include "game/enemies/buffs/EnemyBuff.h"
 #include "lumaform/textures/lmGpuTextureLibrary.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 using Troops = EnemyTest;
@@ -358,6 +362,48 @@ TEST_F(Fliers, TheDirigibleShuttlesBetweenItsRanges)
     EXPECT_EQ(airship.velX, 40);
 }
 
+/// The airships' heights on every tick, digested by the bits of each height, one digest for every five seconds.
+std::vector<std::uint64_t> courseDigests(const std::vector<std::vector<double>>& heightsByTick)
+{
+    constexpr std::size_t ticksPerDigest = 150;
+    std::vector<std::uint64_t> digests;
+    for (std::size_t tick = 0; tick < heightsByTick.size(); ++tick) {
+        if (tick % ticksPerDigest == 0)
+            digests.push_back(0xcbf29ce484222325);
+        for (const double height : heightsByTick[tick])
+            for (const auto byte : std::bit_cast<std::array<std::uint8_t, sizeof(double)>>(height))
+                digests.back() = (digests.back() ^ byte) * 0x100000001b3;
+    }
+    return digests;
+}
+
+// Two airships bob along through a battle whose fortress walks, stands and walks again. Their heights on every tick
+// are held against those recorded before their height was given a setter, bit for bit.
+TEST_F(Fliers, TheDirigiblesKeepTheirCourseTickForTick)
+{
+    std::vector<Handle> airships{spawn("Dirigible_Standard", 0)};
+    std::vector<std::vector<double>> heights;
+    for (int tick = 1; tick <= 1500; ++tick) {
+        if (tick == 100)
+            airships.emplace_back(spawn("Dirigible_Standard", -200));
+        if (tick == 600)
+            halt();
+        if (tick == 1050)
+            plObject::shout(msg::StopDerequest);
+        this->tick();
+        std::vector<double>& now = heights.emplace_back();
+        for (const Handle& airship : airships)
+            if (airship)
+                now.push_back(airship->y());
+    }
+    ASSERT_EQ(heights.back().size(), 2U) << "both airships stay on the field to the end";
+    EXPECT_THAT(courseDigests(heights),
+                testing::ElementsAre(6682105786362598127U, 615751653048188184U, 16079858802174785995U,
+                                     6740809156067169675U, 9068859689854486396U, 9413151091524162437U,
+                                     3506973811626644383U, 14009060285990405077U, 5539807358217840189U,
+                                     9555586858232498858U));
+}
+
 TEST_F(Fliers, TheDirigiblesWreckStartsWhereItFlewAndEndsInEighteenExplosions)
 {
     LevelElement& airship = spawn("Dirigible_Standard", 500);
@@ -388,7 +434,7 @@ TEST_F(Fliers, AGlidersWreckHangsStillInAPauseAndLandsOnTheGroundLine)
     EXPECT_EQ(actorOf(wreck).alpha(), alpha);
 
     run(2000);
-    EXPECT_EQ(wreck.y, Scene::groundY);
+    EXPECT_EQ(wreck.y(), Scene::groundY);
     EXPECT_EQ(actorOf(wreck).alpha(), 0);
 }
 

@@ -40,7 +40,7 @@ void EnemyBuff::onCreate()
     addAnimations(createActor(layer::gpuLevel), auraAtlas_, auraFps, {"effect"});
     actor().setScaleX(scale).setScaleY(scale);
     setOffset({auraOffset.x * scale, auraOffset.y * scale});
-    setDepthOffset(host().depthOffset + 1);
+    setDepthOffset(host().depthOffset() + 1);
     sortable().setup();
     // The ground carries the host, and the host the aura.
     stationary = true;

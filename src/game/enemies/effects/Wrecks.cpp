@@ -58,7 +58,7 @@ void DeathEffect_Glider::$falling_onUpdate()
     if (paused())
         return;
     velY += gliderGravity * plTime::deltaTS();
-    if (y + velY * plTime::deltaTS() > Scene::groundY)
+    if (y() + velY * plTime::deltaTS() > Scene::groundY)
         $deactivate("falling");
 }
 
@@ -85,7 +85,7 @@ void DeathEffect_Dirigible::setup(const CustomDeathEffectOrder& order)
 
 void DeathEffect_Dirigible::spawnSplosion()
 {
-    shout(msg::SpawnEffect, {explosionAtlas, {x + rand2(explosionSpread.x), y + rand2(explosionSpread.y)}});
+    shout(msg::SpawnEffect, {explosionAtlas, {x + rand2(explosionSpread.x), y() + rand2(explosionSpread.y)}});
 }
 
 void DeathEffect_Dirigible::$falling_onUpdate()

@@ -32,7 +32,7 @@ public:
 private:
     void burstAt(Point at) { shout(msg::SpawnEffect, {variant_.impact.atlas, at, variant_.impact.fps}); }
 
-    PL_METHOD(void, onElementCollision)() { burstAt({x, y + variant_.impact.drop}); }
+    PL_METHOD(void, onElementCollision)() { burstAt({x, y() + variant_.impact.drop}); }
     PL_METHOD(void, onGroundCollision)() { burstAt(position()); }
 
     const Variant& variant_;

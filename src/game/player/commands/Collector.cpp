@@ -25,7 +25,7 @@ protected:
     /// A pile holds the fortress wherever it lies, so none is ever out of reach. Reach only decides whether it chinks.
     void collect(LevelElement& pile, Point from, double reach)
     {
-        if (std::hypot(pile.x - from.x, pile.y - from.y) < reach)
+        if (std::hypot(pile.x - from.x, pile.y() - from.y) < reach)
             playSound("treasure_grab");
         pile.collectable().collected();
         finishAction();

@@ -96,7 +96,7 @@ void FiringCommand::makeDecision()
         const Point place = aiming.zone(weapon());
         shoot({place.x + LevelElement::levelSpeed() * leadS, place.y});
     } else if (const LevelElement* target = chooseTarget()) {
-        shoot({target->x + (target->velX + LevelElement::levelSpeed()) * leadS, target->y});
+        shoot({target->x + (target->velX + LevelElement::levelSpeed()) * leadS, target->y()});
     } else {
         action().delayMS(rand(quickestRetryMs, slowestDecisionMs), &Self::makeDecision);
     }

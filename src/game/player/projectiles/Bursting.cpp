@@ -35,8 +35,8 @@ void BurstingProjectile::aoe(double radius)
 
 void BurstingProjectile::showImpact(std::string_view atlas)
 {
-    hitKit::effect(rockGroundHitAtlas, {x, y - 20});
-    hitKit::effect(atlas, hitKit::roughly({x, y - 40}));
+    hitKit::effect(rockGroundHitAtlas, {x, y() - 20});
+    hitKit::effect(atlas, hitKit::roughly({x, y() - 40}));
 }
 
 void Rock_thud::listAtlases(plAtlasList& atlases)

@@ -65,7 +65,7 @@ void BouncingRock::onGroundBounce()
     velX *= rollOn;
     groundBounce(velX * spinFromBounce, bounceCount_, spinningBounces);
     if (bounceCount_++ == 0)
-        hitKit::effect(rockGroundHitAtlas, {x, y - 20});
+        hitKit::effect(rockGroundHitAtlas, {x, y() - 20});
     if (std::abs(velX * plTime::deltaTS()) < standstill) {
         velX = 0;
         delayRelease();
