@@ -78,15 +78,23 @@ TEST_F(Saving, AKillAtAnyInstantLeavesTheProfileAsBeforeOrAfterTheDeed)
     store.data() = nlohmann::json::parse(states.front());
     store.flush();
 
+    // A busy machine oversleeps, and a copy may do the deeds faster than this process first did: whenever a kill
+    // comes after the last deed, the kills aim at a shorter span, so that the test always ends.
     std::mt19937_64 random(std::random_device{}());
-    for (int killed = 0; killed < kills;) {
+    auto span = duration;
+    constexpr int attempts = 50 * kills;
+    int killed = 0;
+    for (int attempt = 0; attempt < attempts && killed < kills; ++attempt) {
         std::ofstream(slotFile()) << states.front();
-        const std::size_t done = killDuringDeeds(profile, duration * (random() % 1000) / 1000);
-        if (done == std::size(deeds))
+        const std::size_t done = killDuringDeeds(profile, span * (random() % 1000) / 1000);
+        if (done == std::size(deeds)) {
+            span = span * 3 / 4;
             continue;
+        }
         ASSERT_THAT(savedText(), AnyOf(states[done], states[done + 1])) << "in deed " << done;
         ++killed;
     }
+    EXPECT_EQ(killed, kills) << "too few kills landed in the middle of a deed";
 }
 
 /// While it lives, every write breaks off after a few bytes, as on a disk that fills up.
