@@ -28,19 +28,6 @@ play() { # NAME: a copy of the game, its standard error in NAME.err
     XDG_DATA_HOME=$scratch/saves SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$build/bin/tessarind" 2>"$scratch/$1.err"
 }
 lock_state() { (cd "$saves" && stat -c '%F %N' game.lock && find . -printf '%p %y\n' | sort && cat "$scratch/elsewhere"/*) 2>&1; }
-told_on_screen() { # WINDOW NAME: the notice is shown, and goes at a click
-    local share
-    python3 "$here/grab.py" "$1" "$scratch/$2.png"
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$1" $notice_place click 1
-    sleep 1.5
-    python3 "$here/grab.py" "$1" "$scratch/$2-closed.png"
-    # shellcheck disable=SC2086
-    share=$(python3 "$here/grab.py" differs "$scratch/$2.png" "$scratch/$2-closed.png" $notice_rect)
-    echo "$2: $share of the notice's rectangle changed when it was closed"
-    [[ -z ${KEEP_SHOTS:-} ]] || cp "$scratch/$2.png" "$scratch/$2-closed.png" "$KEEP_SHOTS"
-    awk -v s="$share" 'BEGIN { exit !(s > 0.3) }'
-}
 
 for kind in folder link dangling; do
     rm -rf "$scratch/saves" "$scratch/elsewhere"
@@ -60,13 +47,13 @@ for kind in folder link dangling; do
     # Both windows keep the size they come up with, where the second lies over the first.
     [[ -n ${size:-} ]] || find_places "$first"
     sleep 10
-    told_on_screen "$first" "$kind-1"
+    notice_goes_at_a_click "$first" "$kind-1"
     other=$game
     play "$kind-2" &
     game=$!
     second=$(window_of_game)
     sleep 10
-    told_on_screen "$second" "$kind-2"
+    notice_goes_at_a_click "$second" "$kind-2"
     for copy in 1 2; do
         echo "Copy $copy with game.lock a $kind said:"
         cat "$scratch/$kind-$copy.err"

@@ -22,19 +22,11 @@ start() { # in the streams and under the limits that the caller gives
     XDG_DATA_HOME=$scratch/saves SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$build/bin/tessarind"
 }
 shown_and_ended() { # NAME: the notice is on the screen and goes at a click; the game ends soon after SIGTERM
-    local window share
+    local window
     window=$(window_of_game)
     xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1024 768
     sleep 10
-    python3 "$here/grab.py" "$window" "$scratch/$1.png"
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $notice_place click 1
-    sleep 1.5
-    python3 "$here/grab.py" "$window" "$scratch/$1-closed.png"
-    # shellcheck disable=SC2086
-    share=$(python3 "$here/grab.py" differs "$scratch/$1.png" "$scratch/$1-closed.png" $notice_rect)
-    echo "$1: $share of the notice's rectangle changed when it was closed"
-    awk -v s="$share" 'BEGIN { exit !(s > 0.3) }'
+    notice_goes_at_a_click "$window" "$1"
 
     local asked
     asked=$(date +%s%N)
