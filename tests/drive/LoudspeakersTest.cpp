@@ -6,18 +6,16 @@
 #include <gtest/gtest.h>
 
 // What the loudspeakers get, mixed by the game's own mixer in step with its clock: a game played on a computer sits
-// at about -23 LUFS, and nothing may rise to full scale between the samples. A screen's music keeps close to it; a
-// battle, which the music steps back in whenever effects are to be heard over it, may stray a little further.
+// at about -23 LUFS, and nothing may rise to full scale between the samples.
 namespace {
 
 constexpr double loudness = -23;
-constexpr double screenTolerance = 2;
-constexpr double battleTolerance = 3;
+constexpr double loudnessTolerance = 2;
 constexpr double highestTruePeak = -1;
 
-void expectAGamesLoudness(const meter::Loudness& heard, double fromSeconds, double toSeconds, double tolerance)
+void expectAGamesLoudness(const meter::Loudness& heard, double fromSeconds, double toSeconds)
 {
-    EXPECT_NEAR(heard.integratedBetween(fromSeconds, toSeconds), loudness, tolerance);
+    EXPECT_NEAR(heard.integratedBetween(fromSeconds, toSeconds), loudness, loudnessTolerance);
     EXPECT_LE(heard.truePeakBetween(fromSeconds, toSeconds), highestTruePeak);
     EXPECT_EQ(heard.clippedSamples(), 0u);
 }
@@ -43,7 +41,7 @@ TEST(Loudspeakers, GetAGamesLoudnessInTheWarRoom)
     constexpr double aMinuteMs = 60'000;
     game.wait(aMinuteMs);
     SCOPED_TRACE("the war room");
-    expectAGamesLoudness(recorder.meter(), from, recorder.seconds(), screenTolerance);
+    expectAGamesLoudness(recorder.meter(), from, recorder.seconds());
 }
 
 TEST(Loudspeakers, GetAGamesLoudnessInTheFirstBattle)
@@ -55,7 +53,7 @@ TEST(Loudspeakers, GetAGamesLoudnessInTheFirstBattle)
     const double from = recorder.seconds();
     player.playUntil("GameWin");
     SCOPED_TRACE("the first battle");
-    expectAGamesLoudness(recorder.meter(), from, recorder.seconds(), battleTolerance);
+    expectAGamesLoudness(recorder.meter(), from, recorder.seconds());
 }
 
 TEST(Loudspeakers, GetTheMusicOfEachMenuAsLoudAsTheNext)

@@ -53,8 +53,9 @@ Sound encode(const std::function<float(int)>& sampleAt, int frames, const std::s
     return Sound::fromBytes(file, name);
 }
 
-/// About as loud as one of the game's effects, which the mixer leaves as it is.
+/// About as loud as one of the game's effects, which the mixer only turns up by its effects gain.
 constexpr float quiet = 0.04F;
+const float effectsGain = std::pow(10.0F, Mixer::effectsGainDb / 20);
 
 /// Half a second of silence and then half a second of a tone.
 Sound silenceThenTone(float amplitude = quiet)
@@ -140,9 +141,9 @@ TEST_F(Channels, AreHeardFromTheirStartPositionAndRepeatFromTheBeginning)
     channel->setVolume(0.8);
     audio.setMasterVolume(0.5);
 
-    EXPECT_NEAR(peakOver(300), 0.4 * quiet, 0.04 * quiet);
+    EXPECT_NEAR(peakOver(300), 0.4 * quiet * effectsGain, 0.04 * quiet);
     EXPECT_NEAR(peakOver(400), 0, 0.02 * quiet);
-    EXPECT_NEAR(peakOver(100), 0.4 * quiet, 0.04 * quiet);
+    EXPECT_NEAR(peakOver(100), 0.4 * quiet * effectsGain, 0.04 * quiet);
 
     // It fades out over the next block, and the limiter's look-ahead holds back the last millisecond and a half.
     channel.reset();
@@ -158,9 +159,9 @@ TEST_F(Channels, KeepTimeWhileTheyAreSilent)
     EXPECT_EQ(peakOver(1600), 0);
 
     channel->setVolume(1);
-    EXPECT_NEAR(peakOver(420), quiet, 0.1 * quiet);
+    EXPECT_NEAR(peakOver(420), quiet * effectsGain, 0.1 * quiet);
     EXPECT_NEAR(peakOver(450), 0, 0.04 * quiet);
-    EXPECT_NEAR(peakOver(550), quiet, 0.1 * quiet);
+    EXPECT_NEAR(peakOver(550), quiet * effectsGain, 0.1 * quiet);
     EXPECT_EQ(peakOver(1000), 0);
 }
 
@@ -240,7 +241,7 @@ TEST_F(Channels, TheMusicStepsBackUnderTheEffectsAndReturns)
     const float ducked = levelOf(together.music);
     EXPECT_LT(ducked, alone - 5);
     EXPECT_GE(ducked, alone - 8.5);
-    EXPECT_NEAR(levelOf(together.effects), alone, 1) << "the effects as they are";
+    EXPECT_NEAR(levelOf(together.effects), alone + Mixer::effectsGainDb, 1) << "the effects only turned up";
 
     effect.reset();
     hear(1000);
@@ -255,9 +256,10 @@ TEST_F(Channels, ABusyBattleIsHeldBackButABlowKeepsItsEdge)
     for (unsigned seed = 1; seed <= 4; ++seed)
         din.push_back(audio.play(noise(0.12F, seed), 0, 100));
     const float first = levelOf(hear(50).out);
-    ASSERT_GT(first, -20);
+    const float asTheyAre = first - Mixer::effectsGainDb;
+    ASSERT_GT(asTheyAre, -20);
     hear(3000);
-    EXPECT_NEAR(levelOf(hear(500).out), first - 0.75 * (first + 28), 1);
+    EXPECT_NEAR(levelOf(hear(500).out), first - 0.75 * (asTheyAre + 28), 1);
 }
 
 TEST_F(Channels, AMissingSoundWarnsOnceAndEndsAtOnce)

@@ -11,6 +11,8 @@ namespace bake::sound {
 namespace {
 
 constexpr double musicVolume = 0.5;
+/// The game's mixer turns the effects up by 2 dB as they go into the mix (Mixer::effectsGainDb).
+const double effectsVolume = std::pow(10.0, 2.0 / 20);
 constexpr const char* musicLoops[] = {"TZ_DesertV3", "TZ_MenuV1", "TZ_PrepV2"};
 constexpr const char* frequentSounds[] = {
     "It_tap",
@@ -119,7 +121,7 @@ TEST(Mix, MostEffectsStandOverTheBattleMusic)
     std::vector<double> effects;
     for (const auto& [id, clip] : recordings())
         if (!isMusic(id))
-            effects.push_back(loudnessOf(clip).loudest);
+            effects.push_back(loudnessOf(clip, effectsVolume).loudest);
     std::ranges::sort(effects);
     const double medianEffect = effects[effects.size() / 2];
     EXPECT_LT(loudnessOf(recordings().at("TZ_DesertV3"), musicVolume).average, medianEffect);
@@ -144,7 +146,7 @@ TEST(Mix, InLightCombatTheBlowsAreHeardOverTheMusic)
     for (const std::string id : frequentSounds) {
         if (id == "Castle_Select" || id == "It_tap")
             continue;
-        EXPECT_GT(loudnessOf(recordings().at(id)).loudest, music + 3) << id;
+        EXPECT_GT(loudnessOf(recordings().at(id), effectsVolume).loudest, music + 3) << id;
     }
 }
 

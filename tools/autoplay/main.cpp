@@ -20,10 +20,9 @@ namespace {
 constexpr double highestTruePeak = -1;
 /// A dip of a dB or two under the sharpest blow passes unnoticed; one of 6 dB takes the music away with it.
 constexpr double deepestLimiterDipDb = -6;
-/// A game played on a computer sits at about -23 LUFS. No battle may stray far from it, however it goes, and the
-/// battles together stay closer still.
+/// A game played on a computer sits at about -23 LUFS, and no battle may stray far from it, nor the battles on average.
 constexpr double battleLoudness = -23;
-constexpr double battleLoudnessTolerance = 3;
+constexpr double battleLoudnessTolerance = 2;
 constexpr double meanLoudnessTolerance = 2;
 
 /// What the loudspeakers got over the whole campaign, and in its loudest minute.
@@ -140,7 +139,7 @@ try {
     app.add_flag(
         "--listen", listen,
         "Mix the sound as the loudspeakers would get it, tell how loud each battle was, and fail if one was not "
-        "within 3 LU of -23 LUFS, their mean not within 2 LU, the sound ever rose above -1 dB true peak or the "
+        "within 2 LU of -23 LUFS, their mean not within 2 LU, the sound ever rose above -1 dB true peak or the "
         "limiter turned it down by more than 6 dB");
     CLI11_PARSE(app, argc, argv);
     options.favour = autoplay::tasteNamed(favour);

@@ -287,7 +287,8 @@ void Mixer::level(std::span<StereoSample> effects)
     float gain = effectsGain_;
     effectsGain_ +=
         (target - effectsGain_) * shareOfTheWay(frames, target < effectsGain_ ? levelDownSeconds : levelUpSeconds);
-    rampGain(effects, gain, effectsGain_);
+    static const float makeup = std::pow(10.0F, effectsGainDb / 20);
+    rampGain(effects, gain * makeup, effectsGain_ * makeup);
 }
 
 void Mixer::duck(std::span<StereoSample> music, float effectsPower, float musicPower)

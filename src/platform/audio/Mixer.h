@@ -17,7 +17,8 @@ namespace platform {
 ///   crowd is.
 /// - Copies of one sound that play at once are turned down together, so that their sum grows with the logarithm of
 ///   their number rather than with the number: ten arrows sound like a volley, not like ten times one arrow.
-/// - A din of effects that goes on is turned down slowly, so that a busy battle is not much louder than a calm one.
+/// - A din of effects that goes on is turned down slowly, so that a busy battle is not much louder than a calm one;
+///   then all the effects are turned up by `effectsGainDb`.
 /// - The music steps back a few dB while effects are to be heard over it.
 /// - A limiter turns the sum down where it would still clip, looking a millisecond and a half ahead so that it can
 ///   turn down smoothly, which a loudspeaker's converter would otherwise answer with peaks between the samples.
@@ -26,6 +27,10 @@ namespace platform {
 class Mixer final : public AudioSink {
 public:
     static constexpr int sampleRate = 44100;
+    /// The effects are turned up by this much, in dB, once a din of them has been held back: since copies no longer
+    /// add up to a wall, a battle would otherwise sit a dB or two under a game's loudness. The sound baker keeps every
+    /// effect's peaks low enough for it.
+    static constexpr float effectsGainDb = 2;
 
     Mixer();
     ~Mixer() override;
