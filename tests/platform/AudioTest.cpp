@@ -204,6 +204,29 @@ TEST_F(Channels, StartedTogetherSoundOnceAtTheLoudestOfTheirVolumes)
     EXPECT_EQ(peakOver(200), 0);
 }
 
+TEST_F(Channels, ACrashOfThreeEffectsIsHeldFirmlyOnlyAsItStrikes)
+{
+    // Three different sounds that happen to be in step, such as a blow, a fall and the loot it frees, start in one
+    // tick; quiet enough that the din is not yet held back.
+    const std::string tone =
+        encode([](int i) { return 0.01F * std::sin(0.1F * static_cast<float>(i)); }, Mixer::sampleRate / 2, "tone")
+            .bytes();
+    const float one = [&] {
+        const auto alone = audio.play(Sound::fromBytes(tone, "tone"));
+        return peakOver(300);
+    }();
+    std::vector<std::unique_ptr<SoundChannel>> crash;
+    for (int i = 0; i < 3; ++i)
+        crash.push_back(audio.play(Sound::fromBytes(tone, "tone")));
+
+    // Held as powers they would peak 8 dB over one: 3 x sqrt((1 + ln 3) / 3). As they strike, by their volumes.
+    const float struck = 20 * std::log10(peakOver(30) / one);
+    EXPECT_NEAR(struck, 20 * std::log10(1 + std::log(3.0F)), 0.3);
+    hear(70);
+    EXPECT_NEAR(20 * std::log10(peakOver(200) / one), 20 * std::log10(std::sqrt(3 * (1 + std::log(3.0F)))), 0.3)
+        << "after the first moment they are held as any three sounds";
+}
+
 TEST_F(Channels, CopiesThatOverlapSoundLikeACrowdNotAWall)
 {
     const Sound hiss = noise(0.02F);
@@ -255,11 +278,13 @@ TEST_F(Channels, ABusyBattleIsHeldBackButABlowKeepsItsEdge)
     std::vector<std::unique_ptr<SoundChannel>> din;
     for (unsigned seed = 1; seed <= 4; ++seed)
         din.push_back(audio.play(noise(0.12F, seed), 0, 100));
+    // Past the first moment of their strike, which is held a little more.
+    hear(40);
     const float first = levelOf(hear(50).out);
     const float asTheyAre = first - Mixer::effectsGainDb;
     ASSERT_GT(asTheyAre, -20);
     hear(3000);
-    EXPECT_NEAR(levelOf(hear(500).out), first - 0.75 * (asTheyAre + 28), 1);
+    EXPECT_NEAR(levelOf(hear(500).out), first - 0.75 * (asTheyAre - Mixer::levelAboveDb), 1);
 }
 
 TEST_F(Channels, AMissingSoundWarnsOnceAndEndsAtOnce)

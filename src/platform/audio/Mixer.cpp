@@ -13,6 +13,8 @@ namespace {
 /// two and a half dB under full scale.
 constexpr float ceiling = 0.75F;
 constexpr float limiterRecoverySeconds = 0.15F;
+/// How long the first moment of a sound lasts, where a blow has its sharpest peaks.
+constexpr std::size_t strikeFrames = Mixer::sampleRate / 32;
 
 /// While effects are heard, the music steps back, so that a goblin's cry or a blow comes through it: from when the
 /// effects come within `duckReachDb` under the music, a dB for each dB closer, by at most `deepestDuckDb`. It steps
@@ -28,10 +30,9 @@ constexpr float effectsAttackSeconds = 0.01F;
 constexpr float effectsReleaseSeconds = 0.2F;
 constexpr float musicLevelSeconds = 1.0F;
 
-/// Where a din of effects begins to be held back, as a mean square in dB against full scale over the last second or
-/// so, and how much: above it the effects grow by one dB for every `levelRatio` dB. It works as slowly as a sound
-/// engineer's hand on the fader, so that a blow keeps its edge and only a battle that stays busy is turned down.
-constexpr float levelAboveDb = -28;
+/// How much a din of effects is held back above `Mixer::levelAboveDb`: there the effects grow by one dB for every
+/// `levelRatio` dB. It works as slowly as a sound engineer's hand on the fader, so that a blow keeps its edge and
+/// only a battle that stays busy is turned down.
 constexpr float levelRatio = 4;
 constexpr float levelSeconds = 1.0F;
 constexpr float levelDownSeconds = 0.4F;
@@ -69,6 +70,13 @@ float gainOfACrowd(float power)
     return power > 1 ? std::sqrt((1 + std::log(power)) / power) : 1;
 }
 
+/// The same for sounds that strike in step, given the sum of their volumes: their peaks add up as the volumes do,
+/// and beyond one sound at full volume they grow as one plus the logarithm of that sum.
+float gainOfACrash(float volumes)
+{
+    return volumes > 1 ? (1 + std::log(volumes)) / volumes : 1;
+}
+
 float decibels(float power)
 {
     return 10 * std::log10(std::max(power, 1e-12F));
@@ -88,8 +96,13 @@ public:
 
     const Voice& first() const { return *voices_.front(); }
 
-    /// What it is held to as one of the effects that started in the same turn.
+    /// What it is held to as one of the effects that started in the same turn, and, more firmly, in the first moment
+    /// of a crash.
     float together = 1;
+    float struck = 1;
+
+    /// Whether its first moment, where its sharpest peaks lie, is still being heard.
+    bool isStriking() const { return mixedFrames_ < strikeFrames; }
 
     /// Takes on a voice that would sound exactly the same, and answers whether it could.
     bool join(std::shared_ptr<const Voice>& voice)
@@ -122,6 +135,7 @@ public:
         float gain = gain_.value_or(target);
         const float slope = (target - gain) / static_cast<float>(out.size());
         gain_ = target;
+        mixedFrames_ += out.size();
 
         // Decoding what nobody hears would be most of the work of a game in the background.
         const double fromMs = std::exchange(playedMs_, playedMs_ + 1000.0 * out.size() / sampleRate);
@@ -182,6 +196,7 @@ private:
     double playedMs_;
     bool streamIsBehind_;
     std::optional<float> gain_;
+    std::size_t mixedFrames_ = 0;
     std::array<StereoSample, 1024> decoded_;
     std::span<StereoSample> unread_;
     StereoSample previous_;
@@ -216,13 +231,26 @@ void Mixer::mix(std::span<StereoSample> out, std::span<StereoSample> effects, st
                 tracks_.push_back(std::make_unique<Track>(std::move(voice)));
         }
         // Different effects that start in one turn, such as a blow, the fall that it causes and the loot that it
-        // frees, strike at once and would add up in their first moment, so they are held as copies are.
+        // frees, strike at once and would add up in their first moment, so they are held as copies are. When three
+        // or more strike, their first moments add up as their volumes do rather than as their powers, so for that
+        // moment they are held by their volumes.
         const auto struck = std::span(tracks_).subspan(before);
         float power = 0;
-        for (const auto& track : struck)
-            power += track->first().bus == Bus::effects ? track->volume() * track->volume() : 0;
-        for (const auto& track : struck)
-            track->together = track->first().bus == Bus::effects ? gainOfACrowd(power) : 1;
+        float sum = 0;
+        int count = 0;
+        for (const auto& track : struck) {
+            if (track->first().bus != Bus::effects)
+                continue;
+            power += track->volume() * track->volume();
+            sum += track->volume();
+            ++count;
+        }
+        const float held = gainOfACrowd(power);
+        const float firmer = count >= 3 ? std::min(1.0F, gainOfACrash(sum) / held) : 1;
+        for (const auto& track : struck) {
+            track->together = track->first().bus == Bus::effects ? held : 1;
+            track->struck = track->first().bus == Bus::effects ? firmer : 1;
+        }
     }
 
     const bool apart = effects.size() == out.size() && music.size() == out.size();
@@ -244,7 +272,8 @@ void Mixer::mixPart(std::span<StereoSample> out, std::span<StereoSample> effects
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
         auto& track = tracks_[i];
         const std::span bus = track->first().bus == Bus::music ? music : effects;
-        if (!track->addTo(bus, track->volume() * track->together * crowd[i] * masterVolume_))
+        const float struck = track->isStriking() ? track->struck : 1;
+        if (!track->addTo(bus, track->volume() * track->together * struck * crowd[i] * masterVolume_))
             track.reset();
     }
     std::erase(tracks_, nullptr);
@@ -282,7 +311,7 @@ void Mixer::level(std::span<StereoSample> effects)
 {
     const std::size_t frames = effects.size();
     effectsDin_ += (powerOf(effects) - effectsDin_) * shareOfTheWay(frames, levelSeconds);
-    const float overDb = std::max(0.0F, decibels(effectsDin_) - levelAboveDb);
+    const float overDb = std::max(0.0F, decibels(effectsDin_) - Mixer::levelAboveDb);
     const float target = std::pow(10.0F, -overDb * (1 - 1 / levelRatio) / 20);
     float gain = effectsGain_;
     effectsGain_ +=

@@ -14,7 +14,7 @@ namespace platform {
 /// Decodes the voices as they play and sums them, as a listener would want to hear them:
 /// - Copies of one sound that start in the same turn play as one, at the loudest of their volumes, since in step
 ///   they would only add up to a louder click. Different effects that start in one turn are held a little, as a
-///   crowd is.
+///   crowd is, and three or more a little more as they strike.
 /// - Copies of one sound that play at once are turned down together, so that their sum grows with the logarithm of
 ///   their number rather than with the number: ten arrows sound like a volley, not like ten times one arrow.
 /// - A din of effects that goes on is turned down slowly, so that a busy battle is not much louder than a calm one;
@@ -31,6 +31,9 @@ public:
     /// add up to a wall, a battle would otherwise sit a dB or two under a game's loudness. The sound baker keeps every
     /// effect's peaks low enough for it.
     static constexpr float effectsGainDb = 2;
+    /// Where a din of effects begins to be held back, as a mean square in dB against full scale over the last second
+    /// or so.
+    static constexpr float levelAboveDb = -29;
 
     Mixer();
     ~Mixer() override;
