@@ -332,9 +332,23 @@ bool railedAlong(const std::vector<Piece>& drawn, double line, double left, doub
     return reached >= right - roundingPx;
 }
 
+/// Whether another piece of the interface reaches past the line across the span from `left` to `right`, upwards or
+/// downwards, so that what ends at the line lies on that piece, as a coin on its panel, rather than ending a panel.
+bool liesOnAnother(const std::vector<Piece>& drawn, const Piece& piece, double line, double left, double right,
+                   bool upwards)
+{
+    return std::ranges::any_of(drawn, [&](const Piece& other) {
+        const Rect& area = other.area;
+        return &other != &piece && isInterface(other.layer) && !isRail(other) && area.x <= left + roundingPx &&
+               area.right() >= right - roundingPx &&
+               (upwards ? area.y < line - roundingPx && area.bottom() > line
+                        : area.bottom() > line + roundingPx && area.y < line);
+    });
+}
+
 /// Where the window shows what lies above and below the design space, as one narrower than 4:3 does, each piece of
 /// the interface that ends there, in the window, must end in a rail, as "picture a.b ends in a straight cut at its
-/// top".
+/// top", unless it lies on another piece that reaches further.
 std::vector<std::string> straightCuts(const std::vector<Piece>& drawn, double width, double height)
 {
     const double bandTop = drive::Driver::toWindow(layer::gui, {0, 0}).y;
@@ -348,10 +362,12 @@ std::vector<std::string> straightCuts(const std::vector<Piece>& drawn, double wi
         if (!isInterface(piece.layer) || isRail(piece) || right - left <= roundingPx)
             continue;
         const Rect& area = piece.area;
-        if (area.y <= bandTop + roundingPx && area.y > roundingPx && !railedAlong(drawn, area.y, left, right))
+        if (area.y <= bandTop + roundingPx && area.y > roundingPx && !railedAlong(drawn, area.y, left, right) &&
+            !liesOnAnother(drawn, piece, area.y, left, right, true))
             found.push_back(fmt::format("{} ends in a straight cut at its top", piece.name));
         if (area.bottom() >= bandBottom - roundingPx && area.bottom() < height - roundingPx &&
-            !railedAlong(drawn, area.bottom(), left, right))
+            !railedAlong(drawn, area.bottom(), left, right) &&
+            !liesOnAnother(drawn, piece, area.bottom(), left, right, false))
             found.push_back(fmt::format("{} ends in a straight cut at its bottom", piece.name));
     }
     return found;

@@ -4,6 +4,7 @@
 #include "gui/game/HUDMessages.h"
 #include "gui/game/HUDRangeMarkers.h"
 #include "gui/game/HUDSquad.h"
+#include "gui/game/HUDTopLoot.h"
 #include "gui/game/HUDUnit.h"
 #include "gui/game/HealthPanel.h"
 #include "gui/game/LimitedHUDFX.h"
@@ -170,6 +171,35 @@ TEST_F(Hud, TapsAndRangeMarkersMeetTheFieldAsDrawnBeyond16By9AndBelow4By3)
         const auto markers = nodesOf(widget<HUDRangeMarkers>());
         EXPECT_NEAR(markers[0]->x(), window.farMarker, 0.1) << window.width;
         EXPECT_NEAR(markers[1]->x(), window.nearMarker, 0.1) << window.width;
+    }
+}
+
+TEST_F(Hud, TheLootCounterHoldsItsCoinAndFigureInTheMiddleOfWhatShowsOfItsPanel)
+{
+    startBattle({.width = 1024, .height = 768});
+    // In window pixels, from top to bottom.
+    const auto span = [](const platform::DisplayObject& object, const platform::Rect& local) {
+        const double top = object.localToGlobal({local.x, local.y}).y;
+        const double bottom = object.localToGlobal({local.x, local.bottom()}).y;
+        return std::pair(std::min(top, bottom), std::max(top, bottom));
+    };
+    const auto& figure = *nodesOf<lmGpuTextNode>(widget<HUDTopLoot>()).at(0);
+    for (const auto& [width, height] : {std::pair(800, 600), std::pair(1920, 1080), std::pair(2520, 1080),
+                                        std::pair(1280, 1024), std::pair(1200, 1200), std::pair(1080, 1920)}) {
+        game->resize(width, height);
+        game->wait(100);
+        const std::vector<lmGpuImageNode*> panels = pictures("HUDTop", "pannel_loot");
+        const std::vector<lmGpuImageNode*> coins = pictures("symbols", "currency_loot");
+        ASSERT_EQ(panels.size(), 1u);
+        ASSERT_EQ(coins.size(), 1u);
+        const auto [panelTop, panelBottom] = span(panels[0]->image(), panels[0]->image().localBounds());
+        const auto [coinTop, coinBottom] = span(coins[0]->image(), coins[0]->image().localBounds());
+        const auto [inkTop, inkBottom] = span(figure.field(), *figure.field().inkArea());
+        const double shownMiddle = (std::max(panelTop, 0.0) + panelBottom) / 2;
+        const double contentMiddle = (std::min(coinTop, inkTop) + std::max(coinBottom, inkBottom)) / 2;
+        const double unitPx = drive::Driver::toWindow(layer::gui, {0, 1}).y - drive::Driver::toWindow(layer::gui, {}).y;
+        // The coin sits a little high on a 4:3 window too, where the panel's lower rim shows below it.
+        EXPECT_NEAR(contentMiddle, shownMiddle, 10 * unitPx) << width << "x" << height;
     }
 }
 

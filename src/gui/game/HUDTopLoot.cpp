@@ -2,6 +2,8 @@
 
 #include "game/utils/NumberUtils.h"
 
+#include <algorithm>
+
 PL_DEFINE_CLASS(HUDTopLoot);
 
 namespace {
@@ -29,6 +31,15 @@ void HUDTopLoot::onCreate()
     pin(*cornice_, Side::right);
     pin(*contents_, Side::right);
     tween().add(*this, "count");
+    onSceneResize();
+}
+
+void HUDTopLoot::onSceneResize()
+{
+    // A window narrower than 4:3 shows the panel's upper part too, above the design space; the coin and the figure
+    // rise by half of what it shows, so that they stay in the middle of the panel.
+    const double shownAbove = std::clamp(-Scene::windowArea(layer::gui).y, 0.0, -panelTop);
+    contents_->setY(-shownAbove / 2);
 }
 
 void HUDTopLoot::onShow()

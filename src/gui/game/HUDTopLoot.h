@@ -12,6 +12,7 @@ private:
     void onShow() override;
     void onHide() override;
     PL_METHOD(void, onUpdateLootAmount)(int loot);
+    PL_METHOD(void, onSceneResize)();
 
     void setLoot(double loot);
 

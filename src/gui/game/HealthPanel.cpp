@@ -13,11 +13,10 @@ namespace {
 constexpr Widget::Point titleCorner{-404, -328};
 constexpr Widget::Point barCorner{-408, -288};
 constexpr Widget::Point tileCorner{-126, -328};
-constexpr Widget::Rect healthBox{-138, -324, 140, 50};
-constexpr Widget::Rect maxHealthBox{-138, -285, 140, 50};
+constexpr Widget::Rect healthBox{-138, -322, 140, 50};
+constexpr Widget::Rect maxHealthBox{-138, -282, 140, 50};
 
-/// Bold and large enough to read on the smallest window, where four digits still fit the tile.
-constexpr auto figureLettering = Lettering(38).bold().top();
+constexpr auto figureLettering = Lettering(28).top();
 constexpr platform::Color battleInk = 0x3C322A;
 
 } // namespace

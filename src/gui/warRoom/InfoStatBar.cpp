@@ -8,25 +8,27 @@ PL_DEFINE_CLASS(InfoStatBar);
 PL_DEFINE_CLASS(RangeBarMinMax);
 
 namespace {
-// Large enough to read on the smallest window: figures stand about 11 pixels tall at 800 x 600.
 constexpr double rowHeight = 40;
-constexpr double labelWidth = 252;
-/// Where the figures end, right-aligned, and the bar begins.
-constexpr double figureEnd = 318;
-constexpr Widget::Point barPlace{326, 8};
-constexpr double barGap = 6;
-constexpr auto labelLettering = Lettering(34, ink::light);
-constexpr auto figureLettering = Lettering(40, ink::light).bold();
+constexpr double statLabelWidth = 242;
+constexpr double rangeLabelWidth = 202;
+/// The figure is right-aligned in a box from the row's start, so it ends just over the start of the bar.
+constexpr double figureWidth = 282;
+constexpr Widget::Point barPlace{280, 8};
+/// Where the range row's captions for its two ends begin, each in a box as wide as the bar.
+constexpr double farCaptionX = 242;
+constexpr double nearCaptionX = 338;
+constexpr auto rowLettering = Lettering(28, ink::light);
 } // namespace
 
-void InfoRow::buildLabel()
+void InfoRow::buildLabel(double width)
 {
-    label_ = &words("", {0, 0, labelWidth, rowHeight}, labelLettering.left());
+    label_ = &figure("", 0, width, false);
 }
 
-lmGpuTextNode& InfoRow::words(std::string_view words, Rect box, const Lettering& lettering)
+lmGpuTextNode& InfoRow::figure(std::string_view words, double x, double width, bool alignRight)
 {
-    return label(words, box, lettering).setAlpha(0.9);
+    return label(words, {x, 0, width, rowHeight}, alignRight ? rowLettering.right() : rowLettering.left())
+        .setAlpha(0.9);
 }
 
 lmGpuAnimatedSpriteNode& InfoRow::bar(std::string_view frames)
@@ -54,8 +56,8 @@ void InfoStatBar::place(double x, double y, double shift)
 
 void InfoStatBar::onCreate()
 {
-    buildLabel();
-    value_ = &words("", {0, 0, figureEnd, rowHeight}, figureLettering.right());
+    buildLabel(statLabelWidth);
+    value_ = &figure("", 0, figureWidth, true);
     bar_ = &bar("bar_squad_stats");
 }
 
@@ -67,11 +69,9 @@ void RangeBarMinMax::changeNumber(int near, int far, int max)
 
 void RangeBarMinMax::onCreate()
 {
-    buildLabel();
+    buildLabel(rangeLabelWidth);
     nearBar_ = &bar("bar_squad_stats");
     farBar_ = &bar("BarSquadRev");
-    // The ends of the bar, on either side of it.
-    const double barEnd = barPlace.x + farBar_->width();
-    words("far", {0, 0, figureEnd, rowHeight}, labelLettering.right());
-    words("near", {barEnd + barGap, 0, labelWidth, rowHeight}, labelLettering.left());
+    figure("far", farCaptionX, farBar_->width(), false);
+    figure("near", nearCaptionX, farBar_->width(), true);
 }

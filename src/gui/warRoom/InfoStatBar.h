@@ -10,8 +10,8 @@ public:
     void setup(std::string_view words) { label_->setText(words); }
 
 protected:
-    void buildLabel();
-    lmGpuTextNode& words(std::string_view words, Rect box, const Lettering& lettering);
+    void buildLabel(double width);
+    lmGpuTextNode& figure(std::string_view words, double x, double width, bool alignRight);
     lmGpuAnimatedSpriteNode& bar(std::string_view frames);
     static void fill(lmGpuAnimatedSpriteNode& bar, double value, double max);
 

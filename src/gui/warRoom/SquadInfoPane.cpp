@@ -14,8 +14,8 @@ constexpr Widget::Point categoryPanel{200, 124};
 constexpr Widget::Point categoryIconCentre{236, 156};
 constexpr Widget::Rect categoryBox{280, 124, 190, 64};
 
-constexpr Widget::Point firstStat{508, 12};
-constexpr double statPitch = 37;
+constexpr Widget::Point firstStat{514, 36};
+constexpr double statPitch = 30;
 /// The command points that fill the bar of the activation cost.
 constexpr double mostCP = 9;
 
