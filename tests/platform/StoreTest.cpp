@@ -403,7 +403,8 @@ TEST_F(Stores, OnlyATokenThatTheJsonGrammarTakesWholeIsReadAsTheLargestNumber)
             EXPECT_EQ(std::abs(record.value("gold", 0.0)), largest);
         } else {
             EXPECT_THAT(warnings, ElementsAre(HasSubstr("set aside"))) << "a damaged file, not a number";
-            EXPECT_EQ(*readPath(saves / "profile.json.unreadable"), text);
+            const auto aside = readPath(saves / "profile.json.unreadable");
+            EXPECT_TRUE(aside && *aside == text);
             fs::remove(saves / "profile.json.unreadable");
         }
     }

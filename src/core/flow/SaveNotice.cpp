@@ -21,8 +21,8 @@ struct Wording {
 // In the order in which they are told.
 constexpr Wording wordings[] = {
     {StoreTrouble::unlocked, "SaveNotice_notKept", "Your progress cannot be kept",
-     "The game could not lock its save folder against a second copy of itself, so it writes nothing there, and what "
-     "you do now is gone when it starts again. Its lock, game.lock in that folder, must be a file it may open.",
+     "The save folder could not be locked against a second copy of the game, so nothing is written and what you do "
+     "now is gone when it starts again. Make game.lock there a plain file that the game may open.",
      StoreTrouble::notKept},
     {StoreTrouble::notKept, "SaveNotice_notKept", "Your progress cannot be kept",
      "The game could not write its saves, so what you do from now on will be gone when it starts again. Make room on "
