@@ -30,11 +30,41 @@ std::string textOf(const json& record)
     return record.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
+/// Whether the token is one number as JSON writes it: a minus sign or none, an integer part without leading zeros,
+/// then perhaps a fraction and an exponent, each with at least one digit.
+bool isJsonNumber(std::string_view token)
+{
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < token.size() && std::isdigit(static_cast<unsigned char>(token[at])))
+            ++at;
+        return at - from;
+    };
+    const auto skip = [&](std::string_view any) {
+        const bool found = at < token.size() && any.find(token[at]) != std::string_view::npos;
+        at += found;
+        return found;
+    };
+    skip("-");
+    // A leading 0 stands alone, so that a digit after it is left over below.
+    if (!skip("0") && digits() == 0)
+        return false;
+    if (skip(".") && digits() == 0)
+        return false;
+    if (skip("eE")) {
+        skip("+-");
+        if (digits() == 0)
+            return false;
+    }
+    return at == token.size();
+}
+
 /// A number too large for a double, which the parser refuses, is read as the largest there is, so that it counts as
-/// out of bounds rather than as damage.
+/// out of bounds rather than as damage. Anything else that is no JSON number is left for the parser to refuse.
 std::string_view inRange(std::string_view number, std::string& replacement)
 {
-    if (number.find_first_of("eE") == std::string_view::npos && number.size() < 300)
+    if ((number.find_first_of("eE") == std::string_view::npos && number.size() < 300) || !isJsonNumber(number))
         return number;
     const double value = std::strtod(std::string(number).c_str(), nullptr);
     if (!std::isinf(value))
@@ -306,29 +336,40 @@ void Store::setAside(const std::string& why)
     setAside_ = true;
     if (!notKeptBecause_.empty()) {
         guardsUnreadFile_ = true;
-        report(StoreTrouble::setAside,
+        report(StoreTrouble::leftDamaged,
                fmt::format("store {} is unreadable ({}) and is left as it is, since {}", path_, why, notKeptBecause_));
         return;
     }
     std::string aside;
     const auto error = moveAside(".unreadable", aside);
     guardsUnreadFile_ = static_cast<bool>(error);
-    report(StoreTrouble::setAside,
-           error ? fmt::format("store {} is unreadable ({}) and cannot be set aside: {}", path_, why, error.message())
-                 : fmt::format("store {} is unreadable ({}) and was set aside as {}", path_, why, aside));
+    if (error)
+        report(StoreTrouble::leftDamaged,
+               fmt::format("store {} is unreadable ({}) and cannot be set aside: {}", path_, why, error.message()));
+    else
+        report(StoreTrouble::setAside,
+               fmt::format("store {} is unreadable ({}) and was set aside as {}", path_, why, aside));
 }
 
 bool Store::keepAside(std::string_view suffix, const std::string& why)
 {
-    if (path_.empty() || couldNotRead_ || !notKeptBecause_.empty())
-        return false;
+    if (path_.empty())
+        return true;
     std::string aside;
-    const auto error = moveAside(suffix, aside);
-    const std::string line = error ? fmt::format("store {} ({}) cannot be kept aside: {}", path_, why, error.message())
-                                   : fmt::format("store {} ({}) was kept aside as {}", path_, why, aside);
+    std::error_code error;
+    if (couldNotRead_ || !notKeptBecause_.empty())
+        error = make_error_code(std::errc::operation_not_permitted);
+    else if (error = moveAside(suffix, aside); error == std::errc::no_such_file_or_directory)
+        return true;
+    if (error) {
+        report(StoreTrouble::notMoved, fmt::format("store {} ({}) cannot be kept aside and is left as it is: {}", path_,
+                                                   why, notKeptBecause_.empty() ? error.message() : notKeptBecause_));
+        return false;
+    }
+    const std::string line = fmt::format("store {} ({}) was kept aside as {}", path_, why, aside);
     printError(line);
     warn(line);
-    return !error;
+    return true;
 }
 
 void Store::stopKeeping(std::string why)
@@ -361,7 +402,14 @@ bool Store::flush()
 bool Store::clear()
 {
     *data_ = json::object();
-    return flush();
+    if (path_.empty() || !(couldNotRead_ || guardsUnreadFile_))
+        return flush();
+    const std::string line =
+        fmt::format("store {} is not cleared: its file is left as it is, since {}", path_,
+                    notKeptBecause_.empty() ? "it is damaged and cannot be set aside" : notKeptBecause_);
+    printError(line);
+    warn(line);
+    return false;
 }
 
 StoreFolder::StoreFolder(std::string path) : path_(std::move(path))

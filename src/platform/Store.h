@@ -10,9 +10,12 @@ namespace platform {
 
 /// The kinds of trouble with stores that a player is told of, each once.
 enum class StoreTrouble {
-    notKept,    ///< a change could not be written, so it is gone after a restart
-    setAside,   ///< a damaged store was put aside and started afresh
-    cannotRead, ///< a store could not be read, for want of permission or of resources, and was left as it is
+    notKept,     ///< a change could not be written, so it is gone after a restart
+    unlocked,    ///< the folder could not be held against other copies of the game, so nothing is written
+    setAside,    ///< a damaged store was put aside and started afresh
+    leftDamaged, ///< a damaged store could not be put aside, or might not be, and was left where it is
+    cannotRead,  ///< a store could not be read, for want of permission or of resources, and was left as it is
+    notMoved,    ///< a store could not be kept aside, and so was left where it is, in use
 };
 
 /// A record of named values that survives restarts, kept in one JSON file.
@@ -33,7 +36,8 @@ public:
     /// stopped keeping.
     bool flush();
 
-    /// Removes every value and flushes.
+    /// Removes every value and flushes. Answers false, and reports why, when the file stays as it was: a store
+    /// that could not be read, or whose damaged file is left in its place, is never cleared.
     bool clear();
 
     /// Whether the file was found damaged when the store was opened, and put aside.
@@ -43,7 +47,8 @@ public:
     bool couldNotRead() const { return couldNotRead_; }
 
     /// Moves the file to a name of its own that ends in `suffix` (and a number, if that is taken), where no write
-    /// reaches it, and reports why. The record is left as it is. Answers whether the file was moved.
+    /// reaches it, and reports why. The record is left as it is. Answers false when a file is still in the store's
+    /// place, whose record nothing may then write over; true when it was moved, or when there is no file.
     bool keepAside(std::string_view suffix, const std::string& why);
 
     /// From now on every write is refused and reported, and the file is left as it is.

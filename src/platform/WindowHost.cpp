@@ -105,7 +105,7 @@ WindowHost::WindowHost(FolderLock saves, std::unique_ptr<Window> window)
     // Unlocked, another copy could play on the same saves, and one copy's writes would undo the other's.
     if (const std::string& trouble = saves_.trouble(); !trouble.empty()) {
         stores().stopKeeping(fmt::format("the saves cannot be kept from other copies of the game ({})", trouble));
-        warnOfStore(StoreTrouble::notKept, fmt::format("nothing will be saved: {}", trouble));
+        warnOfStore(StoreTrouble::unlocked, fmt::format("nothing will be saved: {}", trouble));
         printError(fmt::format("nothing will be saved: {}", trouble));
     }
     audio().setSink(speaker_->sink());

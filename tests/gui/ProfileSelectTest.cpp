@@ -4,21 +4,30 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace testing;
 
 namespace {
 
 class SlotRows : public GameInputTest {
 protected:
-    SlotRows()
+    SlotRows() { fill(); }
+
+    /// Slots A and B in use, C free, and nothing else in the folder.
+    void fill()
     {
+        for (const auto& file : std::filesystem::directory_iterator(saves.path()))
+            std::filesystem::remove_all(file);
         saves.write(store("profiles"), R"({"profiles": {"1": true, "2": true, "3": false}})");
         saves.write(store("profile1"), R"({"purse": {"gold": 999999999},
             "progress": {"killsBadges": 1, "lootBadges": 2, "timeBadges": 4, "bonusBadges": 8}})");
-        saves.write(store("profile2"), R"({"purse": {"gold": 75}})");
+        saves.write(store("profile2"), std::string(slotB));
     }
 
     static std::string store(const std::string& name) { return "com.kelvorn.tessarind.r1_" + name + ".json"; }
+
+    static constexpr std::string_view slotB = R"({"purse": {"gold": 75}})";
 };
 PLAYED_BY_MOUSE_AND_BY_TOUCH(SlotRows);
 
@@ -66,6 +75,68 @@ TEST_P(SlotRows, ADamagedSlotIsOfferedAsNewAndHarmsNoOther)
 
     EXPECT_EQ(*platform::readPath(saves / (store("profile1") + ".unreadable")), R"({"purse": {"go)");
     EXPECT_EQ(*platform::readPath(saves / store("profile2")), neighbour);
+}
+
+/// A slot whose file cannot be read now shows so, offers no delete that would leave the file behind, and opens as it
+/// was at a start that can read it. One whose file is gone is a new profile, set up as any other.
+TEST_P(SlotRows, ASlotShowsWhetherItsFileCanBeReadOrIsGone)
+{
+    const std::filesystem::path slot = saves / store("profile2");
+    const struct {
+        std::string_view what;
+        std::function<void()> plant;
+        std::vector<std::string> row;
+        std::string_view tap;
+    } cases[] = {
+        {"a folder in its place",
+         [&] { std::filesystem::create_directories(slot / "inside"); },
+         {"Profile B", "cannot be read now"},
+         "ProfileUnreadable"},
+        {"a pipe in its place",
+         [&] { mkfifo(slot.c_str(), 0644); },
+         {"Profile B", "cannot be read now"},
+         "ProfileUnreadable"},
+        {"its file gone", [] {}, {"new profile"}, "ProfileSetup"},
+        {"a link to nothing",
+         [&] { std::filesystem::create_symlink(saves / "elsewhere.json", slot); },
+         {"new profile"},
+         "ProfileSetup"},
+    };
+    for (const auto& [what, plant, row, tap] : cases) {
+        SCOPED_TRACE(what);
+        fill();
+        std::filesystem::remove(slot);
+        plant();
+        boot(device());
+        if (game->press("saveNotice"))
+            game->wait(1000);
+        std::vector<std::string> rows{"Profile A", "999,999,999", "15"};
+        rows.insert(rows.end(), row.begin(), row.end());
+        rows.emplace_back("new profile");
+        EXPECT_THAT(texts(), ElementsAreArray(rows));
+        EXPECT_THAT(controls(), Contains("delete").Times(1)) << "only slot A can be deleted";
+
+        press("profile1");
+        EXPECT_TRUE(game->until(tap, 0));
+        if (tap == "ProfileSetup") {
+            Profile& profile = *Profile::current();
+            EXPECT_TRUE(profile.squadPurchased(0) && profile.squadPurchased(5) && profile.castlePurchased(0));
+            EXPECT_NE(profile.socketSquadID(0), noSquad);
+            EXPECT_FALSE(profile.tutorialBlob().empty());
+            EXPECT_FALSE(pl::shout(msg::CheckProfile, 2).front()) << "it starts over until it is finalized";
+            continue;
+        }
+        game->wait(1000);
+        EXPECT_THAT(texts(), Contains("A save cannot be read"));
+
+        std::filesystem::remove_all(slot);
+        saves.write(store("profile2"), std::string(slotB));
+        boot(device());
+        EXPECT_THAT(texts(), ElementsAre("Profile A", "999,999,999", "15", "Profile B", "75", "0", "new profile"));
+        press("profile1");
+        EXPECT_TRUE(game->until("ProfileLoaded", 0));
+        EXPECT_EQ(Profile::current()->getLoot(), 75);
+    }
 }
 
 TEST_P(SlotRows, SavesThatCannotBeKeptAreToldOnceOnTheScreenAndATapPutsTheNoticeAway)

@@ -268,6 +268,7 @@ TEST_F(Stores, OneThatCannotBeReadForAnyCauseButItsTextIsLeftAsItIsAndNeverWritt
         EXPECT_EQ(store.data(), nlohmann::json::object());
         store.data()["gold"] = 1;
         EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.clear()) << "the file is still there";
     };
     // First where files can be opened: the undefined behaviour sanitizer needs one to check a type the first time.
     for (const char* name : {"folder", "pipe"}) {
@@ -312,6 +313,9 @@ TEST_F(Stores, OnceTheyStopKeepingNothingIsWrittenNorSetAside)
         EXPECT_FALSE(store->keepAside(".kept", "wanted elsewhere"));
     }
     EXPECT_TRUE(damaged.wasSetAside());
+    EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::leftDamaged));
+    EXPECT_FALSE(host.hadStoreTrouble(StoreTrouble::setAside)) << "it was not moved";
+    EXPECT_FALSE(damaged.clear());
     EXPECT_THAT(warnings, Contains(HasSubstr("new.json is not written, since another copy may be playing")));
     EXPECT_EQ(std::distance(fs::directory_iterator(saves.path()), {}), 2);
     EXPECT_EQ(*readPath(saves / "profile.json"), R"({"gold": 5})");
@@ -376,6 +380,34 @@ TEST_F(Stores, ANumberTooLargeForTheReaderReadsAsTheLargestThereIs)
     EXPECT_EQ(read["dust"], 0.0);
     EXPECT_EQ(read["note"], "1e400");
     EXPECT_EQ(read["list"], nlohmann::json::parse(fmt::format("[{}, 2]", largest)));
+}
+
+TEST_F(Stores, OnlyATokenThatTheJsonGrammarTakesWholeIsReadAsTheLargestNumber)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    const struct {
+        std::string_view token;
+        bool read;
+    } cases[] = {
+        {"1e400", true},   {"-2.5E+999", true}, {"0.1e400", true},  {"1e400x", false}, {"01e400", false},
+        {"1.e400", false}, {"-01e999", false},  {"1e400e1", false}, {"1e400-", false}, {"1e+", false},
+    };
+    for (const auto& [token, read] : cases) {
+        SCOPED_TRACE(token);
+        warnings.clear();
+        const std::string text = fmt::format(R"({{"gold": {}}})", token);
+        saves.write("profile.json", text);
+        const nlohmann::json record = afterRestart("profile");
+        if (read) {
+            EXPECT_THAT(warnings, IsEmpty());
+            EXPECT_EQ(std::abs(record.value("gold", 0.0)), largest);
+        } else {
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr("set aside"))) << "a damaged file, not a number";
+            const auto aside = readPath(saves / "profile.json.unreadable");
+            EXPECT_TRUE(aside && *aside == text);
+            fs::remove(saves / "profile.json.unreadable");
+        }
+    }
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(WindowHost, WhenTheSavesCannotBeLockedItReadsThemButWritesNothingAndSaysSo)
     home.write("studio/game/profile.json", R"({"gold": 5})");
 
     WindowHost host({.organisation = "studio", .application = "game", .width = 64, .height = 48});
-    EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::notKept));
+    EXPECT_TRUE(host.hadStoreTrouble(StoreTrouble::unlocked)) << "told apart from a full disk";
     Store& store = host.stores().open("profile");
     EXPECT_EQ(store.data()["gold"], 5);
     store.data()["gold"] = 6;

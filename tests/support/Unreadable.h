@@ -32,10 +32,7 @@ private:
     rlimit before_{};
 };
 
-/// Runs `play` where the file may not be read by the one who runs it: as the user nobody in a child process when the
-/// tests run as root, whom no mode keeps out, and otherwise here with the file's mode taken away. The file is left as
-/// another user's with mode 0600. Answers whether `play` ran through without a failed expectation, which a child
-/// cannot report itself.
+/// How many expectations of the current test have failed so far.
 inline int failedExpectations()
 {
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
@@ -45,19 +42,10 @@ inline int failedExpectations()
     return failed;
 }
 
-inline bool whereItMayNotBeRead(const std::filesystem::path& file, const std::function<void()>& play)
+/// Runs `play` in a child process as the user nobody, and answers whether it ran through without a failed
+/// expectation, which a child cannot report itself.
+inline bool asNobody(const std::function<void()>& play)
 {
-    namespace fs = std::filesystem;
-    if (geteuid() != 0) {
-        const int failedBefore = failedExpectations();
-        fs::permissions(file, fs::perms::none);
-        play();
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-        return failedExpectations() == failedBefore;
-    }
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    // Whatever else the game does there stays open to the other user, so that a wrong write would show.
-    fs::permissions(file.parent_path(), fs::perms::all);
     constexpr uid_t nobody = 65534;
     const int failedBefore = failedExpectations();
     const pid_t child = fork();
@@ -71,6 +59,47 @@ inline bool whereItMayNotBeRead(const std::filesystem::path& file, const std::fu
     }
     int status = 0;
     waitpid(child, &status, 0);
-    fs::permissions(file.parent_path(), fs::perms::owner_all);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Runs `play` where the files of the folder may be read, but none made, renamed or removed there by the one who runs
+/// it: as nobody when the tests run as root, and otherwise here with the folder's write permission taken away.
+/// Answers whether `play` ran through without a failed expectation.
+inline bool whereTheFolderMayNotBeWritten(const std::filesystem::path& folder, const std::function<void()>& play)
+{
+    namespace fs = std::filesystem;
+    const int failedBefore = failedExpectations();
+    bool passed = true;
+    if (geteuid() != 0) {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        play();
+        passed = failedExpectations() == failedBefore;
+    } else {
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+        passed = asNobody(play);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    return passed;
+}
+
+/// Runs `play` where the file may not be read by the one who runs it: as the user nobody in a child process when the
+/// tests run as root, and otherwise here with the file's mode taken away. The file is left as another user's with
+/// mode 0600. Answers whether `play` ran through without a failed expectation.
+inline bool whereItMayNotBeRead(const std::filesystem::path& file, const std::function<void()>& play)
+{
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) {
+        const int failedBefore = failedExpectations();
+        fs::permissions(file, fs::perms::none);
+        play();
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        return failedExpectations() == failedBefore;
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    // Whatever else the game does there stays open to the other user, so that a wrong write would show.
+    fs::permissions(file.parent_path(), fs::perms::all);
+    const bool passed = asNobody(play);
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+    return passed;
 }

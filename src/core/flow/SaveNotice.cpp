@@ -14,19 +14,37 @@ struct Wording {
     std::string_view frame;
     std::string_view title;
     std::string_view body;
+    /// Another kind of trouble that follows from this one and that its notice tells of already.
+    std::optional<StoreTrouble> covers = {};
 };
 
+// In the order in which they are told.
 constexpr Wording wordings[] = {
+    {StoreTrouble::unlocked, "SaveNotice_notKept", "Your progress cannot be kept",
+     "The save folder could not be locked against a second copy of the game, so nothing is written and what you do "
+     "now is gone when it starts again. Make game.lock there a plain file that the game may open.",
+     StoreTrouble::notKept},
     {StoreTrouble::notKept, "SaveNotice_notKept", "Your progress cannot be kept",
      "The game could not write its saves, so what you do from now on will be gone when it starts again. Make room on "
      "the disk, or let the game write to its save folder."},
     {StoreTrouble::setAside, "SaveNotice_setAside", "A damaged save was put aside",
      "It could not be read, so it was moved aside untouched, and its slot starts afresh. Your other saves are as "
      "they were."},
+    {StoreTrouble::leftDamaged, "SaveNotice_setAside", "A damaged save was left as it is",
+     "It could not be read, and it stays where it was, untouched: nothing is written over it. Its slot starts "
+     "afresh, and your other saves are as they were."},
     {StoreTrouble::cannotRead, "SaveNotice_cannotRead", "A save cannot be read",
-     "The game was not allowed to read it, or ran short of files or memory. It is left as it was, and its slot stays "
-     "closed until the game starts again and can read it."},
+     "The game was not allowed to read it, ran short of files or memory, or found something other than a file in its "
+     "place. It is left as it is, and its profile opens at a start that can read it."},
+    {StoreTrouble::notMoved, "SaveNotice_cannotRead", "No new profile was started",
+     "The save in its slot holds gold, medals or levels won, and could not be moved aside to make room, so it is left "
+     "as it was. Let the game write to its save folder, then try again."},
 };
+
+const Wording& wordingOf(StoreTrouble trouble)
+{
+    return *std::ranges::find(wordings, trouble, &Wording::trouble);
+}
 
 /// Below the top edge, in the middle of the screen where it is wide enough to clear the readouts of loot and purse
 /// in the top right corner, and left of them where it is not.
@@ -53,8 +71,11 @@ void SaveNotice::onLoadScreenDone()
     if (!lmGpuTextureLibrary::isLoaded(atlas))
         return;
     for (const Wording& wording : wordings)
-        if (platform::Host::current().hadStoreTrouble(wording.trouble) && told_.insert(wording.trouble).second)
+        if (platform::Host::current().hadStoreTrouble(wording.trouble) && told_.insert(wording.trouble).second) {
             waiting_.push_back(wording.trouble);
+            if (wording.covers)
+                told_.insert(*wording.covers);
+        }
     if (board_.art)
         board_.attach(layer::gui_popup, layer::input_pop);
     else
@@ -73,9 +94,8 @@ void SaveNotice::place()
     board_.at(std::min(visible / 2, visible - cornerReadoutsWidth - boardSize.width / 2), boardCentreY);
 }
 
-void SaveNotice::onProfileUnreadable(int)
+void SaveNotice::tellNow(StoreTrouble trouble)
 {
-    constexpr StoreTrouble trouble = StoreTrouble::cannotRead;
     if (!lmGpuTextureLibrary::isLoaded(atlas) || shown_ == trouble ||
         std::ranges::find(waiting_, trouble) != waiting_.end())
         return;
@@ -107,7 +127,7 @@ void SaveNotice::showNext()
     const StoreTrouble trouble = waiting_.front();
     waiting_.pop_front();
     shown_ = trouble;
-    const Wording& wording = *std::ranges::find(wordings, trouble, &Wording::trouble);
+    const Wording& wording = wordingOf(trouble);
 
     board_ = pane().attach(layer::gui_popup, layer::input_pop);
     place();

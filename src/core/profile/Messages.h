@@ -32,6 +32,8 @@ PL_MESSAGE(ProfileSetup, void());
 PL_MESSAGE(ProfileReady, void());
 /// The slot's save is there but could not be read, so it was neither opened nor set up.
 PL_MESSAGE(ProfileUnreadable, void(int slot));
+/// The slot's save holds a player's winnings and could not be moved out of the way, so no new profile was set up.
+PL_MESSAGE(ProfileNotStarted, void(int slot));
 
 // To the profile.
 PL_MESSAGE(SaveProfile, void());

@@ -45,12 +45,15 @@ void ProfileManager::onCreate()
 
 bool ProfileManager::onCheckProfile(int slot)
 {
-    return profilesBlob().isTrue(pl::toText(slot));
+    // A listed slot whose file is gone, or holds nothing, has nothing to load, and is offered and set up as new.
+    const std::string store = slotStoreName(slot);
+    return profilesBlob().isTrue(pl::toText(slot)) && (plDataT::couldNotRead(store) || !data().get(store).empty());
 }
 
 SlotData ProfileManager::onGetProfileData(int slot)
 {
-    return {data().get(slotStoreName(slot))};
+    const std::string store = slotStoreName(slot);
+    return {.root = data().get(store), .unreadable = plDataT::couldNotRead(store)};
 }
 
 void ProfileManager::onSelectProfile(int slot)
@@ -68,15 +71,25 @@ void ProfileManager::onSelectProfile(int slot)
         return;
     }
 
+    // A profile never finalized starts over, but a file with a player's winnings in it, such as a backup put back by
+    // hand, is moved out of the way first, and one that cannot be moved is left as it is.
+    const bool listed = onCheckProfile(slot);
+    if (!listed && onGetProfileData(slot).holdsProgress() &&
+        !plDataT::keepAside(slotStoreName(slot), keptAsideSuffix, "a new profile is started in its slot")) {
+        shout(msg::ProfileNotStarted, slot);
+        return;
+    }
+
     auto& profile = gob<Profile>("profile");
-    if (onCheckProfile(slot)) {
+    if (listed) {
         profile.load(slot);
         shout(msg::ProfileLoaded);
     } else {
-        // A profile never finalized starts over, but a file with a player's winnings in it, such as a backup put back
-        // by hand, is moved out of the way first.
-        if (onGetProfileData(slot).holdsProgress())
-            plDataT::keepAside(slotStoreName(slot), keptAsideSuffix, "a new profile is started in its slot");
+        // Until the new profile is finalized, it starts over whenever it is chosen.
+        if (profilesBlob().isTrue(pl::toText(slot))) {
+            profilesBlob().set(pl::toText(slot), false);
+            saveProfileBlob();
+        }
         profile.setup(slot);
         shout(msg::ProfileSetup);
     }
@@ -86,6 +99,11 @@ void ProfileManager::onSelectProfile(int slot)
 
 void ProfileManager::onClearProfile(int slot)
 {
+    // A file that could not be read cannot be cleared, and the profile in it stays listed for a start that can.
+    if (plDataT::couldNotRead(slotStoreName(slot))) {
+        pl::log("profile", slot, "is not deleted: its save cannot be read now, and is kept for a start that can");
+        return;
+    }
     // The index goes first: if the program ends between the two writes, the slot is free rather than in use and empty.
     profilesBlob().set(pl::toText(slot), false);
     saveProfileBlob();

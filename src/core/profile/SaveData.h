@@ -19,6 +19,8 @@ std::string slotStoreName(int slot);
 /// Figures out of bounds, as in a store written by hand or damaged, read as the nearest that the game keeps.
 struct SlotData {
     plRecord root;
+    /// The slot's file is there but could not be read now, so `root` is empty and tells nothing of it.
+    bool unreadable = false;
 
     std::int64_t gold() const;
     /// All kinds of medal together.

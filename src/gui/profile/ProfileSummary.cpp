@@ -15,10 +15,12 @@ constexpr Widget::Point lootIconCentre{-270, 34};
 constexpr Widget::Rect lootBox{-212, 4, 292, 60};
 constexpr Widget::Point medalIconCentre{180, 34};
 constexpr Widget::Rect medalBox{228, 4, 120, 60};
+constexpr auto unreadableBox = Widget::boxAround({0, 34}, {600, 60});
 
 constexpr auto freeLettering = Lettering(36).italic();
 constexpr auto nameLettering = Lettering(56).bold();
 constexpr auto totalLettering = Lettering(40).left().shrinking();
+constexpr auto unreadableLettering = Lettering(36).italic().shrinking();
 
 } // namespace
 
@@ -30,6 +32,10 @@ ProfileSummary& ProfileSummary::setup(int slot, const std::optional<SlotData>& d
         return *this;
     }
     text(fmt::format("Profile {:c}", 'A' + slot - 1), nameBox, nameLettering).attach(*row_);
+    if (data->unreadable) {
+        text("cannot be read now", unreadableBox, unreadableLettering).attach(*row_);
+        return *this;
+    }
     buildTotal("currency_loot", lootIconCentre, static_cast<double>(data->gold()), lootBox);
     buildTotal("badges", medalIconCentre, data->badges(), medalBox);
     return *this;

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-/// What is written on a save slot's row: its name, loot and medals, or that it is free.
+/// What is written on a save slot's row: its name, loot and medals, or that it is free, or its name and that its file
+/// cannot be read now.
 class ProfileSummary : public Widget {
     PL_DECLARE_CLASS(ProfileSummary, Widget);
 

@@ -48,12 +48,14 @@ constexpr double rowY(int row)
     return (row - 1) * rowPitch;
 }
 
-std::optional<SlotData> dataOfUsedSlot(int slot)
+/// Nothing for a free slot. A slot whose file cannot be read now is shown so whether it is listed or not, since it
+/// is neither free nor a profile that opens.
+std::optional<SlotData> dataOfShownSlot(int slot)
 {
-    const auto inUse = plObject::shout(msg::CheckProfile, slot);
-    if (std::ranges::count(inUse, true) == 0)
+    SlotData data = plObject::shout(msg::GetProfileData, slot).front();
+    if (!data.unreadable && std::ranges::count(plObject::shout(msg::CheckProfile, slot), true) == 0)
         return std::nullopt;
-    return plObject::shout(msg::GetProfileData, slot).front();
+    return data;
 }
 
 } // namespace
@@ -112,9 +114,10 @@ void ProfileSelect::buildRow(int row)
 void ProfileSelect::showSlot(int row)
 {
     const int slot = row + 1;
-    const auto data = dataOfUsedSlot(slot);
+    const auto data = dataOfShownSlot(slot);
     rows_[row].summary = create<ProfileSummary>().setup(slot, data, *panel_.art, rowY(row));
-    if (data)
+    // Deleting a slot whose file cannot be read would only unlist it, and leave the file for a later start to find.
+    if (data && !data->unreadable)
         rows_[row].deleteTab = create<ProfileDelete>().setup(row, behindPanel_);
 }
 

@@ -332,6 +332,66 @@ TEST_F(Slots, ABackupPutBackIntoASlotListedAsNewStaysInTheFolderWhenTheSlotIsCho
     EXPECT_EQ(fileOf("test_profile1.json.before-new-profile2"), backup);
 }
 
+TEST_F(Slots, AFileWithWinningsThatCannotBeMovedAsideKeepsANewProfileFromStartingOverIt)
+{
+    saves.write("test_profile1.json", R"({"purse": {"gold": 2222}})");
+    saves.write("test_profiles.json", R"({"profiles": {"1": false, "2": false, "3": false},
+        "appSettings": {"soundFX": false, "music": false}})");
+    const auto before = folder();
+    EXPECT_TRUE(whereTheFolderMayNotBeWritten(saves.path(), [&] {
+        restart();
+        pl::shout(msg::SelectProfile, 1);
+        EXPECT_THAT(shouted, ElementsAre("SelectProfile 1", "ProfileNotStarted 1"));
+        EXPECT_EQ(Profile::current(), nullptr);
+    }));
+    EXPECT_EQ(folder(), before);
+
+    restart();
+    pl::shout(msg::SelectProfile, 1);
+    EXPECT_THAT(shouted, Contains("ProfileSetup"));
+    EXPECT_EQ(fileOf("test_profile1.json.before-new-profile"), before.at("test_profile1.json"));
+}
+
+/// A slot listed as in use, whose file is gone or holds nothing, has nothing to load: it is set up as a new profile.
+TEST_F(Slots, AListedSlotWithNothingInItsPlaceStartsAsANewProfile)
+{
+    const struct {
+        std::string_view what;
+        std::function<void(const fs::path&)> leave;
+    } cases[] = {
+        {"deleted by hand", [](const fs::path& file) { fs::remove(file); }},
+        {"a link to nothing",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_symlink(file.parent_path() / "gone.json", file);
+         }},
+        {"an empty record", [this](const fs::path& file) { saves.write(file.filename(), "{}"); }},
+    };
+    for (const auto& [what, leave] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& file : fs::directory_iterator(saves.path()))
+            fs::remove(file);
+        restart();
+        play(2).giveLoot(7);
+        play(1).giveLoot(5);
+        leave(saves / "test_profile1.json");
+        restart();
+        EXPECT_FALSE(inUse(1));
+
+        pl::shout(msg::SelectProfile, 1);
+        EXPECT_THAT(std::vector(shouted.end() - 4, shouted.end()),
+                    ElementsAre("PushTutorial onboardPlay", "ProfileSetup", "MuteSettingsUpdated", "ProfileReady"));
+        Profile& profile = *Profile::current();
+        EXPECT_TRUE(profile.squadPurchased(0) && profile.squadPurchased(5) && profile.castlePurchased(0));
+        EXPECT_EQ(profile.socketSquadID(0), 0);
+        EXPECT_EQ(json::parse(fileOf("test_profile1.json"))["profile"]["id"], "profile_1");
+        EXPECT_FALSE(fs::exists(saves / "gone.json"));
+        restart();
+        EXPECT_FALSE(inUse(1)) << "it starts over until it is finalized";
+        EXPECT_EQ(play(2).getLoot(), 7);
+    }
+}
+
 /// A save that the system would not let be read, as the start with too few descriptors or as a user who may not
 /// read another's file: the slots keep their listing, neither the file nor the index is touched, the player is told,
 /// and the next start that can read it loads it.
@@ -408,6 +468,9 @@ TEST_F(Slots, ASaveThatCannotBeReadIsLeftAsItIsAndLoadsOnceItCan)
             EXPECT_TRUE(whereItMayNotBeRead(saves / "test_profile1.json", [&] {
                 toldAndOpenedNothing(triesTheSlots({1, 1}), {"SelectProfile 1", "ProfileUnreadable 1",
                                                              "SelectProfile 1", "ProfileUnreadable 1"});
+                // The index could be written here, but unlisting the slot would leave its file to be set aside later.
+                pl::shout(msg::ClearProfile, 1);
+                EXPECT_TRUE(inUse(1));
                 EXPECT_EQ(play(2).getLoot(), 7) << "the other slots play on";
             }));
         });
