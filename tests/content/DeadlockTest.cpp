@@ -25,18 +25,14 @@ bool standsByTheRoad(std::string_view enemyClass)
                                       "Ballista", "Loot_Barrel", "TrainingLootBarrel"});
 }
 
-/// Whether a squad reaches a place that is given as a range.
-bool withinReachOf(int squad, double rangeRatio)
-{
-    const double x = BurdenDrake::post.x * (1 - rangeRatio);
-    const SquadData::Range range = SquadData::find(squad).range();
-    return range.far < x && x < range.near;
-}
-
 /// Whether the bows or the spears of a new profile reach a place that is given as a range.
 bool withinFirstSquadsReach(double rangeRatio)
 {
-    return withinReachOf(squadId::archers, rangeRatio) || withinReachOf(squadId::gateGuard, rangeRatio);
+    const double x = BurdenDrake::post.x * (1 - rangeRatio);
+    return std::ranges::any_of(std::array{squadId::archers, squadId::gateGuard}, [x](int id) {
+        const SquadData::Range range = SquadData::find(id).range();
+        return range.far < x && x < range.near;
+    });
 }
 
 /// How many times a tutorial still asks for `take` once it is over.
@@ -111,13 +107,7 @@ TEST_F(Deadlocks, WhatHoldsTheFortressOrHoversStaysWithinReach)
         const double far = enemy.enemyProp("farRange").value();
         const double stop = enemy.enemyProp("stopCreatureRange").value();
 
-        if (enemy.id().starts_with("TrainingClobberfiend")) {
-            // A dummy does no harm, so one that stood out of reach would hold the fortress for ever. Where piles are
-            // to be gathered, a newcomer's collector may have taken the gate guard's position.
-            const std::array stands{close.value(), close.value() + close.rand()};
-            EXPECT_TRUE(std::ranges::all_of(stands, [](double at) { return withinReachOf(squadId::archers, at); }))
-                << "the archers must reach it there";
-        } else if (startsWithAny(enemy.id(), {"Clobber", "GorehornGreater"})) {
+        if (startsWithAny(enemy.id(), {"Clobber", "TrainingClobberfiend", "GorehornGreater"})) {
             // Anywhere else their blows miss the fortress.
             const std::array stands{close.value(), close.value() + close.rand()};
             EXPECT_THAT(stands, testing::Each(AllOf(Ge(0.02), Le(0.16))));
