@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 
 #include <functional>
+#include <random>
 
 namespace drive {
 
@@ -19,7 +20,14 @@ class Newcomer {
 public:
     static constexpr double patienceMs = 300'000;
 
-    explicit Newcomer(Driver& driver) : driver_(driver) {}
+    /// How the player's hands play a battle.
+    enum class Hands {
+        aiming,  ///< Shoots at the nearest goblin.
+        idle,    ///< Never taps, but for a card that would hold the battle up.
+        erratic, ///< Mans the squads as the others do, but taps anywhere on the field.
+    };
+
+    explicit Newcomer(Driver& driver, Hands hands = Hands::aiming) : driver_(driver), hands_(hands) {}
 
     /// The class name of the screen, or an empty text while the curtain is down.
     static std::string_view screen();
@@ -45,8 +53,11 @@ private:
     /// Takes the command points back when the fortress stands and nobody at work can reach what holds it.
     bool manSquads();
     void shoot();
+    void tapAnywhere();
 
     Driver& driver_;
+    Hands hands_;
+    std::minstd_rand dice_;
 };
 
 } // namespace drive
