@@ -79,7 +79,8 @@ def play(bin_dir, folder, battle):
     share = re.search(r"\((\d+) %\)", apart[1])
     gain = re.search(r"by (-?[\d.]+) dB in the median, dipped (\d+) times", apart[2])
     seconds = end_s - start_s
-    return battle, dict(design=design.group(1), outcome="on" if not end else "won" if end.group(2) == "GameWin" else "lost",
+    outcome = "on" if not end else "won" if end.group(2) == "GameWin" else "lost"
+    return battle, dict(design=design.group(1), outcome=outcome,
                         seconds=seconds, lufs=float(figures.group(1)), peak=float(figures.group(2)),
                         clipped=int(figures.group(3)), clear=int(share.group(1)), gain=float(gain.group(1)),
                         dips=int(gain.group(2)) * 60 / seconds)

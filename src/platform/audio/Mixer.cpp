@@ -27,7 +27,7 @@ constexpr float levelUpSeconds = 2.0F;
 /// Silence for what is no number, and no more than the loudest volume the mixer plays.
 float saneVolume(float volume)
 {
-    return volume > 0 ? std::min(volume, Mixer::loudestVolume) : 0;
+    return volume > 0 ? std::min(volume, loudestVolume) : 0;
 }
 
 /// How much of the way a smoothed value goes to its target over `frames`, with the given time constant.

@@ -30,10 +30,7 @@ public:
     static constexpr int sampleRate = 44100;
     /// Where a din of effects begins to be held back, as a mean square in dB against full scale over the last second
     /// or so.
-    static constexpr float levelAboveDb = -32;
-    /// The loudest that the mixer plays a voice, or all of them, against their recordings: a larger volume is taken
-    /// as this, and one that is no number as silence.
-    static constexpr float loudestVolume = 16;
+    static constexpr float levelAboveDb = -34;
     /// Sounds beyond this many at once, which the game's channels never come near, are not heard.
     static constexpr std::size_t mostTracks = 256;
 
