@@ -240,7 +240,9 @@ void Mixer::play(std::vector<std::shared_ptr<const Voice>> voices)
     for (const auto& track : together)
         track->struck = track->first().bus == Bus::effects ? firmer : 1;
 
+    // Room is made before the lock, so that the mixer never waits for memory either.
     std::vector<std::unique_ptr<Track>> done;
+    done.reserve(mostTracks);
     {
         const std::scoped_lock lock(handOverMutex_);
         done.assign(std::make_move_iterator(retired_.begin()), std::make_move_iterator(retired_.end()));
@@ -253,7 +255,7 @@ void Mixer::play(std::vector<std::shared_ptr<const Voice>> voices)
             }
         }
     }
-    // What is left of `done` and `together` goes here, outside the lock.
+    // The tracks of `done`, and any that found no room, are destroyed here, outside the lock.
 }
 
 void Mixer::mix(std::span<StereoSample> out, std::span<StereoSample> effects, std::span<StereoSample> music)
