@@ -1,11 +1,14 @@
 #include "platform/audio/Headroom.h"
+#include "platform/audio/Mixer.h"
 #include "sound/Recording.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numeric>
+#include <sstream>
 
 // Nobody can listen to a build, so the mix is measured.
 namespace bake::sound {
@@ -147,6 +150,45 @@ TEST(Mix, InLightCombatTheBlowsAreHeardOverTheMusic)
             continue;
         EXPECT_GT(loudnessOf(recordings().at(id)).loudest, music + overTheMusicLu) << id;
     }
+}
+
+TEST(Mix, ACountdownsTickLeavesTheBattleMusicAsItWas)
+{
+    // The last seconds of a time goal tick once a second over the battle's music, through the game's own mixer.
+    const auto baked = [](const std::string& id) {
+        std::ifstream file(std::string(BAKED_SOUNDS) + "/" + id + ".ogg", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return platform::Sound::fromBytes(bytes.str(), id);
+    };
+    const platform::Sound music = baked("TZ_DesertV3");
+    const platform::Sound tick = baked("timer_tick");
+    const auto musicLevels = [&](bool ticks) {
+        platform::Mixer mixer;
+        const std::shared_ptr<platform::Voice> track(new platform::Voice{music, 0, 100, platform::Bus::music});
+        track->volume = static_cast<float>(musicVolume);
+        mixer.play({track});
+        std::vector<platform::StereoSample> out(platform::Mixer::sampleRate / 20);
+        std::vector<platform::StereoSample> effects(out.size());
+        std::vector<platform::StereoSample> musicBus(out.size());
+        for (int piece = 0; piece < 40; ++piece)
+            mixer.mix(out, effects, musicBus);
+        if (ticks)
+            mixer.play({std::shared_ptr<platform::Voice>(new platform::Voice{tick, 0, 0})});
+        std::vector<double> levels;
+        for (int piece = 0; piece < 30; ++piece) {
+            mixer.mix(out, effects, musicBus);
+            const std::span samples(reinterpret_cast<const float*>(musicBus.data()), 2 * musicBus.size());
+            levels.push_back(
+                toDecibels(std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) /
+                                     static_cast<double>(samples.size()))));
+        }
+        return levels;
+    };
+    const std::vector<double> alone = musicLevels(false);
+    const std::vector<double> ticked = musicLevels(true);
+    for (std::size_t piece = 0; piece < alone.size(); ++piece)
+        EXPECT_NEAR(ticked[piece], alone[piece], 1) << 50 * piece << " ms after the tick";
 }
 
 TEST(Mix, ATapComesThroughTheMusicOfEveryScreen)
