@@ -116,6 +116,14 @@ struct Listening {
 
 struct Channels : Test, Listening {};
 
+/// The address sanitizer keeps the heap to itself, and a program of its own that took the heap's operators over would
+/// have it see their blocks given back the wrong way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool heapIsWatched = false;
+#else
+constexpr bool heapIsWatched = true;
+#endif
+
 /// Counts what is taken from the heap and given back on this thread while it lives.
 class HeapWatch {
 public:
@@ -371,6 +379,8 @@ TEST(Crowds, LetGoOfASoundOnceTheOthersHaveEnded)
 
 TEST_F(Channels, AreMixedWithoutTouchingTheHeap)
 {
+    if (!heapIsWatched)
+        GTEST_SKIP() << "the sanitizer keeps the heap";
     // Sounds start, crowd, repeat, stop and end on their own between and during the mixes.
     const Sound hiss = noise(0.05F);
     const Sound tone = silenceThenTone();
@@ -432,6 +442,7 @@ TEST_F(Channels, AMissingSoundWarnsOnceAndEndsAtOnce)
 } // namespace
 } // namespace platform
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Every allocation of the tests passes here, so that a test can tell whether mixing takes any.
 void* operator new(std::size_t size)
 {
@@ -450,3 +461,4 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     operator delete(memory);
 }
+#endif

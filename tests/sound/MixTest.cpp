@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <sstream>
@@ -155,8 +156,8 @@ TEST(Mix, InLightCombatTheBlowsAreHeardOverTheMusic)
 TEST(Mix, ACountdownsTickLeavesTheBattleMusicAsItWas)
 {
     // The last seconds of a time goal tick once a second over the battle's music, through the game's own mixer.
-    const auto baked = [](const std::string& id) {
-        std::ifstream file(std::string(BAKED_SOUNDS) + "/" + id + ".ogg", std::ios::binary);
+    const auto baked = [](const char* id) {
+        std::ifstream file((std::filesystem::path(BAKED_SOUNDS) / id).replace_extension("ogg"), std::ios::binary);
         std::ostringstream bytes;
         bytes << file.rdbuf();
         return platform::Sound::fromBytes(bytes.str(), id);

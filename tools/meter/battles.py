@@ -77,13 +77,13 @@ def play(bin_dir, folder, battle):
     apart = meter(bin_dir, f"{raw}.effects", start_s, end_s, "--music", f"{raw}.music", "--mix", raw).splitlines()
     figures = re.search(r"(-?[\d.]+) LUFS integrated.*true peak (-?[\d.]+) dBTP.* (\d+) clipped", mix)
     share = re.search(r"\((\d+) %\)", apart[1])
-    gain = re.search(r"by (-?[\d.]+) dB in the median, dipped (\d+) times", apart[2])
+    gain = re.search(r"by (-?[\d.]+) dB in the median, dipped (\d+) times .*, (-?[\d.]+) dB at the deepest", apart[2])
     seconds = end_s - start_s
     outcome = "on" if not end else "won" if end.group(2) == "GameWin" else "lost"
     return battle, dict(design=design.group(1), outcome=outcome,
                         seconds=seconds, lufs=float(figures.group(1)), peak=float(figures.group(2)),
                         clipped=int(figures.group(3)), clear=int(share.group(1)), gain=float(gain.group(1)),
-                        dips=int(gain.group(2)) * 60 / seconds)
+                        dips=int(gain.group(2)) * 60 / seconds, deepest=float(gain.group(3)))
 
 
 def main():
@@ -109,7 +109,7 @@ def main():
 
     good = True
     print(f"{'battle':22} {'hands':7} {'level':30} {'':4} {'s':>4} {'LUFS':>6} {'dBTP':>5} {'clip':>4} "
-          f"{'fx clear':>8} {'gain':>5} {'dips':>5}")
+          f"{'fx clear':>8} {'gain':>5} {'dips':>5} {'least':>5}")
     for (won, seed, hands), result in results:
         name = f"--veteran {won} --seed {seed}"
         if result is None:
@@ -120,16 +120,18 @@ def main():
             "clipped"] > 0
         good &= not off
         title = titles.get(result["design"], result["design"])
-        print(f"{name:22} {hands:7} {title[:30]:30} {result['outcome']:4} {result['seconds']:4.0f} {result['lufs']:6.1f} "
-              f"{result['peak']:5.1f} {result['clipped']:4} {result['clear']:7}% {result['gain']:5.1f} "
-              f"{result['dips']:5.1f}{'  OFF' if off else ''}")
+        print(f"{name:22} {hands:7} {title[:30]:30} {result['outcome']:4} {result['seconds']:4.0f} "
+              f"{result['lufs']:6.1f} {result['peak']:5.1f} {result['clipped']:4} {result['clear']:7}% "
+              f"{result['gain']:5.1f} "
+              f"{result['dips']:5.1f} {result['deepest']:5.1f}{'  OFF' if off else ''}")
     for hands in options.hands:
         measured = [result["lufs"] for (_, _, kind), result in results if result and kind == hands]
         if measured:
-            print(f"{hands}: mean {statistics.mean(measured):.1f} LUFS, from {min(measured):.1f} to {max(measured):.1f}")
+            print(f"{hands}: mean {statistics.mean(measured):.1f} LUFS, "
+                  f"from {min(measured):.1f} to {max(measured):.1f}")
     print("fx clear: the share of 400 ms blocks with an effect in which the effects stand 3 LU over the music")
     print("gain: how the mix turned the effects and the music on their way out, in dB, the median of every 100 ms;")
-    print("dips: how often a minute it dipped by more than 3 dB")
+    print("dips: how often a minute it dipped by more than 3 dB; least: its deepest dip")
     return 0 if good else 1
 
 

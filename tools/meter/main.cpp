@@ -1,4 +1,5 @@
 #include "meter/Loudness.h"
+#include "platform/audio/Mixer.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -54,7 +55,8 @@ std::string describeEffectsOverMusic(const meter::Loudness& effects, const meter
 }
 
 /// What the mix did to the effects and the music on their way out, every tenth of a second: the power of the mix
-/// against that of their sum, in dB. Only the limiter should turn them.
+/// against that of their sum, in dB, the mix taken as late as the game's limiter holds it back. Only the limiter
+/// should turn them.
 std::string describeGainOfTheMix(const std::string& mixPath, const std::string& effectsPath,
                                  const std::string& musicPath, double fromSeconds, double toSeconds)
 {
@@ -64,9 +66,11 @@ std::string describeGainOfTheMix(const std::string& mixPath, const std::string& 
     std::ifstream files[] = {std::ifstream(mixPath, std::ios::binary), std::ifstream(effectsPath, std::ios::binary),
                              std::ifstream(musicPath, std::ios::binary)};
     std::vector<float> steps[3];
+    constexpr std::size_t lateFrames = platform::Mixer::lookAheadFrames - 1;
     for (std::size_t i = 0; i < 3; ++i) {
         steps[i].resize(2 * stepFrames);
-        files[i].seekg(static_cast<std::streamoff>(fromSeconds * sampleRate) * 2 * 4);
+        const auto frame = static_cast<std::streamoff>(fromSeconds * sampleRate) + (i == 0 ? lateFrames : 0);
+        files[i].seekg(frame * 2 * 4);
     }
     std::vector<double> gains;
     int dips = 0;

@@ -28,6 +28,8 @@ namespace platform {
 class Mixer final : public AudioSink {
 public:
     static constexpr int sampleRate = 44100;
+    /// How far ahead the limiter looks: what is heard comes one frame less than this after the buses it is made of.
+    static constexpr std::size_t lookAheadFrames = 64;
     /// Where a din of effects begins to be held back, as a mean square in dB against full scale over the last second
     /// or so.
     static constexpr float levelAboveDb = -34;
@@ -55,7 +57,6 @@ private:
     void level(std::span<StereoSample> effects);
     void limit(std::span<StereoSample> samples);
 
-    static constexpr std::size_t lookAheadFrames = 64;
     /// The mix is worked out in pieces no longer than this, so that its gains follow the sound however much is asked
     /// at once.
     static constexpr std::size_t partFrames = 512;
