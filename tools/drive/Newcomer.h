@@ -8,7 +8,8 @@
 namespace drive {
 
 /// A first-time player, who does nothing but tap: turns pages, confirms cards, taps where the tutorial's arrow points,
-/// spends every command point and shoots at the nearest goblin. That is enough to win the first battle.
+/// spends every command point and shoots at the nearest goblin. That is enough to win the first battle. Other hands
+/// play a battle less well: one who never taps, and one who taps anywhere on the field.
 ///
 ///     Newcomer player(driver);
 ///     player.startNewGame();
