@@ -1,11 +1,15 @@
 #include "platform/HeadlessHost.h"
+#include "platform/audio/Headroom.h"
 #include "platform/audio/Mixer.h"
 
 #include <gmock/gmock.h>
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <new>
 #include <random>
 
 namespace platform {
@@ -53,9 +57,8 @@ Sound encode(const std::function<float(int)>& sampleAt, int frames, const std::s
     return Sound::fromBytes(file, name);
 }
 
-/// About as loud as one of the game's effects, which the mixer only turns up by its effects gain.
+/// About as loud as one of the game's effects, which the mixer plays as it is.
 constexpr float quiet = 0.04F;
-const float effectsGain = std::pow(10.0F, Mixer::effectsGainDb / 20);
 
 /// Half a second of silence and then half a second of a tone.
 Sound silenceThenTone(float amplitude = quiet)
@@ -81,8 +84,9 @@ float levelOf(std::span<const StereoSample> samples)
     return static_cast<float>(10 * std::log10(sum / (2.0 * static_cast<double>(samples.size()))));
 }
 
-struct Channels : Test {
-    Channels() { audio.setSink(&mixer); }
+/// A host whose sound goes through a mixer that is pulled as a test asks.
+struct Listening {
+    Listening() { audio.setSink(&mixer); }
 
     /// The next `ms`, as a whole and by its two buses.
     struct Heard {
@@ -109,6 +113,38 @@ struct Channels : Test {
     HeadlessHost host;
     Audio& audio = host.audio();
 };
+
+struct Channels : Test, Listening {};
+
+/// The address sanitizer keeps the heap to itself, and a program of its own that took the heap's operators over would
+/// have it see their blocks given back the wrong way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool heapIsWatched = false;
+#else
+constexpr bool heapIsWatched = true;
+#endif
+
+/// Counts what is taken from the heap and given back on this thread while it lives.
+class HeapWatch {
+public:
+    HeapWatch() { watching = this; }
+    ~HeapWatch() { watching = nullptr; }
+    HeapWatch(const HeapWatch&) = delete;
+    HeapWatch& operator=(const HeapWatch&) = delete;
+
+    int uses() const { return uses_; }
+
+    static void noteUse()
+    {
+        if (watching)
+            ++watching->uses_;
+    }
+
+private:
+    static thread_local HeapWatch* watching;
+    int uses_ = 0;
+};
+thread_local HeapWatch* HeapWatch::watching = nullptr;
 
 TEST_F(Channels, EndOnceAfterTheirRepeatsAndFreeTheirPlace)
 {
@@ -141,9 +177,9 @@ TEST_F(Channels, AreHeardFromTheirStartPositionAndRepeatFromTheBeginning)
     channel->setVolume(0.8);
     audio.setMasterVolume(0.5);
 
-    EXPECT_NEAR(peakOver(300), 0.4 * quiet * effectsGain, 0.04 * quiet);
+    EXPECT_NEAR(peakOver(300), 0.4 * quiet, 0.04 * quiet);
     EXPECT_NEAR(peakOver(400), 0, 0.02 * quiet);
-    EXPECT_NEAR(peakOver(100), 0.4 * quiet * effectsGain, 0.04 * quiet);
+    EXPECT_NEAR(peakOver(100), 0.4 * quiet, 0.04 * quiet);
 
     // It fades out over the next block, and the limiter's look-ahead holds back the last millisecond and a half.
     channel.reset();
@@ -159,9 +195,9 @@ TEST_F(Channels, KeepTimeWhileTheyAreSilent)
     EXPECT_EQ(peakOver(1600), 0);
 
     channel->setVolume(1);
-    EXPECT_NEAR(peakOver(420), quiet * effectsGain, 0.1 * quiet);
+    EXPECT_NEAR(peakOver(420), quiet, 0.1 * quiet);
     EXPECT_NEAR(peakOver(450), 0, 0.04 * quiet);
-    EXPECT_NEAR(peakOver(550), quiet * effectsGain, 0.1 * quiet);
+    EXPECT_NEAR(peakOver(550), quiet, 0.1 * quiet);
     EXPECT_EQ(peakOver(1000), 0);
 }
 
@@ -175,7 +211,8 @@ TEST_F(Channels, NeverClipTogether)
     for (int i = 0; i < channels; ++i)
         playing.push_back(audio.play(Sound::fromBytes(tone.bytes(), "tone")));
     // Held under full scale with room for what rises between the samples.
-    EXPECT_THAT(peakOver(1000), AllOf(Gt(0.7), Le(0.75)));
+    const auto ceiling = static_cast<float>(std::pow(10, headroom::ceilingDb / 20));
+    EXPECT_THAT(peakOver(1000), AllOf(Gt(ceiling - 0.05F), Le(ceiling)));
 }
 
 TEST_F(Channels, StartedTogetherSoundOnceAtTheLoudestOfTheirVolumes)
@@ -252,23 +289,122 @@ TEST_F(Channels, CopiesThatOverlapSoundLikeACrowdNotAWall)
     EXPECT_NEAR(levelOf(hear(500).out), one + 9 + 20 * std::log10(0.3F), 1);
 }
 
-TEST_F(Channels, TheMusicStepsBackUnderTheEffectsAndReturns)
+TEST(Music, IsTurnedByNothingButItsOwnVolume)
 {
-    const auto music = audio.play(noise(0.05F), 0, 100, Bus::music);
-    hear(2000);
-    const float alone = levelOf(hear(300).music);
+    // Music at the level of the game's scores, and what may happen around it: a countdown's tick as loud as the
+    // sharpest blows, or a din of effects that is already going when the music starts.
+    const Sound music = noise(0.1F, 1);
+    const Sound tick = encode(
+        [](int i) { return 0.5F * std::exp(-static_cast<float>(i) / 300) * std::sin(0.4F * static_cast<float>(i)); },
+        Mixer::sampleRate / 28, "tick");
+    const Sound din = noise(0.2F, 2);
+    struct Case {
+        const char* what;
+        const Sound* before;
+        const Sound* after;
+    };
+    const auto musicLevels = [&](const Case& around) {
+        Listening speakers;
+        std::unique_ptr<SoundChannel> before;
+        if (around.before) {
+            before = speakers.audio.play(*around.before, 0, 100);
+            speakers.hear(2000);
+        }
+        const auto track = speakers.audio.play(music, 0, 100, Bus::music);
+        speakers.hear(500);
+        const auto after = around.after ? speakers.audio.play(*around.after) : nullptr;
+        std::vector<float> levels;
+        for (int piece = 0; piece < 40; ++piece)
+            levels.push_back(levelOf(speakers.hear(50).music));
+        return levels;
+    };
+    const std::vector<float> alone = musicLevels({"alone", nullptr, nullptr});
+    for (const Case& around : {Case{"a lone tick", nullptr, &tick}, Case{"a din before it", &din, nullptr}}) {
+        const std::vector<float> levels = musicLevels(around);
+        for (std::size_t piece = 0; piece < levels.size(); ++piece)
+            EXPECT_NEAR(levels[piece], alone[piece], 1) << around.what << ", " << 50 * piece << " ms on";
+    }
+}
 
-    auto effect = audio.play(noise(0.05F));
-    hear(300);
-    const Heard together = hear(300);
-    const float ducked = levelOf(together.music);
-    EXPECT_LT(ducked, alone - 5);
-    EXPECT_GE(ducked, alone - 8.5);
-    EXPECT_NEAR(levelOf(together.effects), alone + Mixer::effectsGainDb, 1) << "the effects only turned up";
+TEST(Volumes, OutOfAllReasonLeaveNoTrace)
+{
+    // A volume far beyond reason, and then the usual one again, whether a sound's or the volume over all.
+    const Sound hiss = noise(0.1F);
+    const auto play = [&](double outOfReason, bool overAll) {
+        Listening speakers;
+        const auto effect = speakers.audio.play(hiss, 0, 100);
+        const auto music = speakers.audio.play(noise(0.1F, 3), 0, 100, Bus::music);
+        const auto setVolume = [&](double volume) {
+            overAll ? speakers.audio.setMasterVolume(volume) : effect->setVolume(volume);
+        };
+        setVolume(outOfReason);
+        std::vector<StereoSample> heard;
+        const auto listen = [&](int ms) {
+            const Listening::Heard part = speakers.hear(ms);
+            for (const auto& bus : {part.out, part.effects, part.music})
+                heard.insert(heard.end(), bus.begin(), bus.end());
+            return levelOf(part.out);
+        };
+        listen(500);
+        setVolume(1);
+        listen(5000);
+        const float level = listen(500);
+        EXPECT_TRUE(std::ranges::all_of(heard, [](StereoSample s) { return std::isfinite(s.left + s.right); }));
+        return level;
+    };
+    const float usual = play(1, false);
+    for (const double outOfReason : {1e20, 1e300, std::numeric_limits<double>::infinity()}) {
+        for (const bool overAll : {false, true}) {
+            SCOPED_TRACE(testing::Message() << outOfReason << (overAll ? " over all" : " for one sound"));
+            EXPECT_NEAR(play(outOfReason, overAll), usual, 1);
+        }
+    }
+}
 
-    effect.reset();
-    hear(1000);
-    EXPECT_NEAR(levelOf(hear(300).music), alone, 0.5);
+TEST(Crowds, LetGoOfASoundOnceTheOthersHaveEnded)
+{
+    // A loop that started in the same turn as two short sounds; quiet enough that their din is not held back.
+    const Sound loop = noise(0.02F, 5);
+    const auto loopLevel = [&](bool withOthers) {
+        Listening speakers;
+        const auto looped = speakers.audio.play(loop, 0, 100);
+        const auto first = withOthers ? speakers.audio.play(silenceThenTone()) : nullptr;
+        const auto second = withOthers ? speakers.audio.play(noise(0.02F, 6)) : nullptr;
+        speakers.hear(4000);
+        return levelOf(speakers.hear(1000).out);
+    };
+    const float alone = loopLevel(false);
+    EXPECT_NEAR(loopLevel(true), alone, 0.2);
+}
+
+TEST_F(Channels, AreMixedWithoutTouchingTheHeap)
+{
+    if (!heapIsWatched)
+        GTEST_SKIP() << "the sanitizer keeps the heap";
+    // Sounds start, crowd, repeat, stop and end on their own between and during the mixes.
+    const Sound hiss = noise(0.05F);
+    const Sound tone = silenceThenTone();
+    std::vector<std::unique_ptr<SoundChannel>> playing;
+    for (int i = 0; i < 6; ++i)
+        playing.push_back(audio.play(i % 2 == 0 ? hiss : tone, 0, i % 3));
+    playing.push_back(audio.play(noise(0.05F, 2), 0, 100, Bus::music));
+    host.advance(0);
+    std::vector<StereoSample> out(Mixer::sampleRate / 4);
+    std::vector<StereoSample> effects(out.size());
+    std::vector<StereoSample> music(out.size());
+    for (int round = 0; round < 16; ++round) {
+        if (round % 4 == 3) {
+            playing.erase(playing.begin());
+            playing.push_back(audio.play(round % 8 == 3 ? hiss : tone));
+            host.advance(0);
+        }
+        const HeapWatch watch;
+        if (round % 2 == 0)
+            mixer.mix(out, effects, music);
+        else
+            mixer.mix(out);
+        EXPECT_EQ(watch.uses(), 0) << "in round " << round;
+    }
 }
 
 TEST_F(Channels, ABusyBattleIsHeldBackButABlowKeepsItsEdge)
@@ -281,10 +417,9 @@ TEST_F(Channels, ABusyBattleIsHeldBackButABlowKeepsItsEdge)
     // Past the first moment of their strike, which is held a little more.
     hear(40);
     const float first = levelOf(hear(50).out);
-    const float asTheyAre = first - Mixer::effectsGainDb;
-    ASSERT_GT(asTheyAre, -20);
+    ASSERT_GT(first, -20);
     hear(3000);
-    EXPECT_NEAR(levelOf(hear(500).out), first - 0.75 * (asTheyAre - Mixer::levelAboveDb), 1);
+    EXPECT_NEAR(levelOf(hear(500).out), first - 0.75 * (first - Mixer::levelAboveDb), 1);
 }
 
 TEST_F(Channels, AMissingSoundWarnsOnceAndEndsAtOnce)
@@ -306,3 +441,24 @@ TEST_F(Channels, AMissingSoundWarnsOnceAndEndsAtOnce)
 
 } // namespace
 } // namespace platform
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Every allocation of the tests passes here, so that a test can tell whether mixing takes any.
+void* operator new(std::size_t size)
+{
+    platform::HeapWatch::noteUse();
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept
+{
+    if (memory)
+        platform::HeapWatch::noteUse();
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    operator delete(memory);
+}
+#endif

@@ -1,18 +1,21 @@
+#include "platform/audio/Headroom.h"
+#include "platform/audio/Mixer.h"
 #include "sound/Recording.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
+#include <sstream>
 
 // Nobody can listen to a build, so the mix is measured.
 namespace bake::sound {
 namespace {
 
 constexpr double musicVolume = 0.5;
-/// The game's mixer turns the effects up by 2 dB as they go into the mix (Mixer::effectsGainDb).
-const double effectsVolume = std::pow(10.0, 2.0 / 20);
 constexpr const char* musicLoops[] = {"TZ_DesertV3", "TZ_MenuV1", "TZ_PrepV2"};
 constexpr const char* frequentSounds[] = {
     "It_tap",
@@ -43,7 +46,8 @@ TEST(Mix, EverySoundIsAudibleAndNeitherClipsNorClicks)
         SCOPED_TRACE(id);
         EXPECT_GT(levelOf(clip), -42);
         EXPECT_GT(levelOf(excerpt(clip, 0, 0.15)), levelOf(clip) - 40) << "starts late";
-        EXPECT_LT(toDecibels(peakOf(clip.samples)), -1);
+        // One blow at full volume must not set off the game's limiter.
+        EXPECT_LT(toDecibels(peakOf(clip.samples)), isMusic(id) ? -1 : platform::headroom::ceilingDb);
         for (const double edge : {0.0, secondsOf(clip) - 0.0001})
             EXPECT_LT(toDecibels(peakOf(excerpt(clip, edge, 0.0001).samples)), -40) << "clicks at " << edge << " s";
     }
@@ -88,13 +92,10 @@ TEST(Mix, TheMusicOfEachScreenIsAsLoudAsTheNext)
         return percentileOf(shortTermLoudnessOfLoop(recordings().at(id), musicVolume), 0.5);
     };
     EXPECT_NEAR(usually("TZ_MenuV1"), usually("TZ_PrepV2"), 1);
+    // Nor may the battle's music fade as the fighting starts: the mixer plays it as it is.
     const double battle = loudness("TZ_DesertV3");
-    EXPECT_GE(battle, warRoom - 2);
-    EXPECT_LE(battle, warRoom);
-    for (const char* id : {"TZ_WinV1", "TZ_LossV1"}) {
-        EXPECT_GT(loudness(id), battle) << id;
-        EXPECT_LE(loudness(id), battle + 5) << id;
-    }
+    for (const char* id : {"TZ_MenuV1", "TZ_PrepV2", "TZ_WinV1", "TZ_LossV1"})
+        EXPECT_NEAR(loudness(id), battle, 1) << id;
 }
 
 TEST(Mix, TheMusicOfTheMenusStaysNearItsOwnLevel)
@@ -121,7 +122,7 @@ TEST(Mix, MostEffectsStandOverTheBattleMusic)
     std::vector<double> effects;
     for (const auto& [id, clip] : recordings())
         if (!isMusic(id))
-            effects.push_back(loudnessOf(clip, effectsVolume).loudest);
+            effects.push_back(loudnessOf(clip).loudest);
     std::ranges::sort(effects);
     const double medianEffect = effects[effects.size() / 2];
     EXPECT_LT(loudnessOf(recordings().at("TZ_DesertV3"), musicVolume).average, medianEffect);
@@ -131,7 +132,7 @@ TEST(Mix, FrequentSoundsAreShortAndQuiet)
 {
     for (const char* id : frequentSounds) {
         EXPECT_LT(secondsOf(recordings().at(id)), 0.35) << id;
-        EXPECT_LT(levelOf(recordings().at(id)), -17) << id;
+        EXPECT_LT(levelOf(recordings().at(id)), -15) << id;
     }
     constexpr int fortressCards = 8;
     EXPECT_LT(toDecibels(fortressCards * peakOf(recordings().at("Castle_Select").samples)), -3);
@@ -139,15 +140,56 @@ TEST(Mix, FrequentSoundsAreShortAndQuiet)
 
 TEST(Mix, InLightCombatTheBlowsAreHeardOverTheMusic)
 {
-    // With an arrow and a hit a second there is no din to hide the music, so each of them has to stand clear of the
-    // music as it goes on, not only of its quiet bars. The war room's fortress cards never sound in a battle, and a
-    // tap answers the player's own finger (below).
+    // With an arrow and a hit a second there is no din to hide the music, and nothing turns the music down for them, so
+    // each of them has to stand over the music as it goes on, not only over its quiet bars. The sharpest of them cannot
+    // be made much louder without losing their edge to the ceiling. The war room's fortress cards never sound in a
+    // battle, and a tap answers the player's own finger (below).
+    constexpr double overTheMusicLu = 0.5;
     const double music = loudnessOf(recordings().at("TZ_DesertV3"), musicVolume).average;
     for (const std::string id : frequentSounds) {
         if (id == "Castle_Select" || id == "It_tap")
             continue;
-        EXPECT_GT(loudnessOf(recordings().at(id), effectsVolume).loudest, music + 3) << id;
+        EXPECT_GT(loudnessOf(recordings().at(id)).loudest, music + overTheMusicLu) << id;
     }
+}
+
+TEST(Mix, ACountdownsTickLeavesTheBattleMusicAsItWas)
+{
+    // The last seconds of a time goal tick once a second over the battle's music, through the game's own mixer.
+    const auto baked = [](const char* id) {
+        std::ifstream file((std::filesystem::path(BAKED_SOUNDS) / id).replace_extension("ogg"), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return platform::Sound::fromBytes(bytes.str(), id);
+    };
+    const platform::Sound music = baked("TZ_DesertV3");
+    const platform::Sound tick = baked("timer_tick");
+    const auto musicLevels = [&](bool ticks) {
+        platform::Mixer mixer;
+        const std::shared_ptr<platform::Voice> track(new platform::Voice{music, 0, 100, platform::Bus::music});
+        track->volume = static_cast<float>(musicVolume);
+        mixer.play({track});
+        std::vector<platform::StereoSample> out(platform::Mixer::sampleRate / 20);
+        std::vector<platform::StereoSample> effects(out.size());
+        std::vector<platform::StereoSample> musicBus(out.size());
+        for (int piece = 0; piece < 40; ++piece)
+            mixer.mix(out, effects, musicBus);
+        if (ticks)
+            mixer.play({std::shared_ptr<platform::Voice>(new platform::Voice{tick, 0, 0})});
+        std::vector<double> levels;
+        for (int piece = 0; piece < 30; ++piece) {
+            mixer.mix(out, effects, musicBus);
+            const std::span samples(reinterpret_cast<const float*>(musicBus.data()), 2 * musicBus.size());
+            levels.push_back(
+                toDecibels(std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) /
+                                     static_cast<double>(samples.size()))));
+        }
+        return levels;
+    };
+    const std::vector<double> alone = musicLevels(false);
+    const std::vector<double> ticked = musicLevels(true);
+    for (std::size_t piece = 0; piece < alone.size(); ++piece)
+        EXPECT_NEAR(ticked[piece], alone[piece], 1) << 50 * piece << " ms after the tick";
 }
 
 TEST(Mix, ATapComesThroughTheMusicOfEveryScreen)

@@ -103,7 +103,11 @@ void Newcomer::press(std::string_view control)
 
 void Newcomer::makeMove()
 {
-    if (!driver_.press("okay") && !followArrow() && !manSquads())
+    if (driver_.press("okay") || hands_ == Hands::idle || followArrow() || manSquads())
+        return;
+    if (hands_ == Hands::erratic)
+        tapAnywhere();
+    else
         shoot();
 }
 
@@ -150,6 +154,15 @@ void Newcomer::shoot()
     const double ahead = foe->x + (foe->velX + LevelElement::levelSpeed()) * arrowFlightSeconds;
     const double x = std::min(ahead, squad->sxml().range().near);
     driver_.tap(Driver::toWindow(layer::hs_input, {x, foe->y() - chestHeight}));
+}
+
+void Newcomer::tapAnywhere()
+{
+    // The sand between the goblins' side of the window and the drake, under the sky and over the squads' panel.
+    std::uniform_real_distribution across(0.02, 0.75);
+    std::uniform_real_distribution down(0.25, 0.72);
+    const platform::Stage& stage = driver_.host().stage();
+    driver_.tap({across(dice_) * stage.stageWidth(), down(dice_) * stage.stageHeight()});
 }
 
 } // namespace drive

@@ -3,11 +3,13 @@
 #include "drive/Driver.h"
 
 #include <functional>
+#include <random>
 
 namespace drive {
 
 /// A first-time player, who does nothing but tap: turns pages, confirms cards, taps where the tutorial's arrow points,
-/// spends every command point and shoots at the nearest goblin. That is enough to win the first battle.
+/// spends every command point and shoots at the nearest goblin. That is enough to win the first battle. Other hands
+/// play a battle less well: one who never taps, and one who taps anywhere on the field.
 ///
 ///     Newcomer player(driver);
 ///     player.startNewGame();
@@ -19,7 +21,14 @@ class Newcomer {
 public:
     static constexpr double patienceMs = 300'000;
 
-    explicit Newcomer(Driver& driver) : driver_(driver) {}
+    /// How the player's hands play a battle.
+    enum class Hands {
+        aiming,  ///< Shoots at the nearest goblin.
+        idle,    ///< Never taps, but for a card that would hold the battle up.
+        erratic, ///< Mans the squads as the others do, but taps anywhere on the field.
+    };
+
+    explicit Newcomer(Driver& driver, Hands hands = Hands::aiming) : driver_(driver), hands_(hands) {}
 
     /// The class name of the screen, or an empty text while the curtain is down.
     static std::string_view screen();
@@ -45,8 +54,11 @@ private:
     /// Takes the command points back when the fortress stands and nobody at work can reach what holds it.
     bool manSquads();
     void shoot();
+    void tapAnywhere();
 
     Driver& driver_;
+    Hands hands_;
+    std::minstd_rand dice_;
 };
 
 } // namespace drive

@@ -113,6 +113,18 @@ void press(Context c)
         throw ScriptError("there is no such control, or it is covered");
 }
 
+void play(Context c)
+{
+    const std::string message = c.arguments.word();
+    const std::string hands = c.arguments.atEnd() ? "aiming" : c.arguments.word();
+    constexpr std::pair<std::string_view, Newcomer::Hands> kinds[] = {
+        {"aiming", Newcomer::Hands::aiming}, {"idle", Newcomer::Hands::idle}, {"erratic", Newcomer::Hands::erratic}};
+    const auto* kind = std::ranges::find(kinds, hands, &std::pair<std::string_view, Newcomer::Hands>::first);
+    if (kind == std::end(kinds))
+        throw ScriptError("a player aims, idles or taps at random: aiming, idle or erratic");
+    Newcomer(c.driver, kind->second).playUntil(message);
+}
+
 struct Step {
     std::string_view name;
     std::string_view arguments;
@@ -134,7 +146,7 @@ constexpr Step steps[] = {
     {"controls", "", listControls},
     {"press", "[OWNER.]CONTROL [INDEX]", press},
     {"reach", "SCREEN", [](Context c) { Newcomer(c.driver).reach(c.arguments.word()); }},
-    {"play", "MESSAGE", [](Context c) { Newcomer(c.driver).playUntil(c.arguments.word()); }},
+    {"play", "MESSAGE [aiming|idle|erratic]", play},
 };
 
 void perform(Driver& driver, const std::string& line, std::ostream& out)

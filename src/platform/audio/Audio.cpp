@@ -16,6 +16,11 @@ double atLeastZero(double value)
     return std::isfinite(value) && value > 0 ? value : 0;
 }
 
+double saneVolume(double volume)
+{
+    return std::min<double>(atLeastZero(volume), loudestVolume);
+}
+
 double positionWithin(double lengthMs, double positionMs, bool repeats)
 {
     return repeats && lengthMs > 0 ? std::fmod(positionMs, lengthMs) : std::min(positionMs, lengthMs);
@@ -42,7 +47,7 @@ SoundChannel::~SoundChannel()
 void SoundChannel::setVolume(double volume)
 {
     volume_ = volume;
-    voice_->volume = static_cast<float>(atLeastZero(volume));
+    voice_->volume = static_cast<float>(saneVolume(volume));
 }
 
 double SoundChannel::positionMs() const
@@ -92,7 +97,7 @@ void Audio::setMasterVolume(double volume)
 {
     masterVolume_ = volume;
     if (sink_)
-        sink_->setMasterVolume(atLeastZero(volume));
+        sink_->setMasterVolume(saneVolume(volume));
 }
 
 void Audio::setSink(AudioSink* sink)

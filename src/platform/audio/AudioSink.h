@@ -7,8 +7,12 @@
 
 namespace platform {
 
-/// Music goes under the effects: the mixer turns it down a little while effects are to be heard.
+/// Music goes under the effects, by the levels that both were made at.
 enum class Bus { effects, music };
+
+/// The loudest that a sound plays, or all of them, against their recordings: a larger volume is taken as this, and one
+/// that is no number as silence.
+inline constexpr float loudestVolume = 16;
 
 /// One playing of a sound, shared between its channel and the sink, which may read it from another thread.
 struct Voice {

@@ -1,5 +1,7 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/Headroom.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,26 +11,10 @@
 namespace platform {
 
 namespace {
-/// A loudspeaker's converter rises between the samples, by up to a dB or so after a sharp blow, so the sum is held
-/// two and a half dB under full scale.
-constexpr float ceiling = 0.75F;
+const float ceiling = std::pow(10.0F, static_cast<float>(headroom::ceilingDb) / 20);
 constexpr float limiterRecoverySeconds = 0.15F;
 /// How long the first moment of a sound lasts, where a blow has its sharpest peaks.
 constexpr std::size_t strikeFrames = Mixer::sampleRate / 32;
-
-/// While effects are heard, the music steps back, so that a goblin's cry or a blow comes through it: from when the
-/// effects come within `duckReachDb` under the music, a dB for each dB closer, by at most `deepestDuckDb`. It steps
-/// back as quickly as a blow lands and comes back within a beat, so that it follows the fight rather than pumping
-/// after it.
-constexpr float duckReachDb = 11;
-constexpr float deepestDuckDb = 8;
-constexpr float duckSeconds = 0.02F;
-constexpr float unduckSeconds = 0.25F;
-/// How the ear weighs the effects and the music against each other: the effects by their last blows, the music by
-/// its last second.
-constexpr float effectsAttackSeconds = 0.01F;
-constexpr float effectsReleaseSeconds = 0.2F;
-constexpr float musicLevelSeconds = 1.0F;
 
 /// How much a din of effects is held back above `Mixer::levelAboveDb`: there the effects grow by one dB for every
 /// `levelRatio` dB. It works as slowly as a sound engineer's hand on the fader, so that a blow keeps its edge and
@@ -37,6 +23,12 @@ constexpr float levelRatio = 4;
 constexpr float levelSeconds = 1.0F;
 constexpr float levelDownSeconds = 0.4F;
 constexpr float levelUpSeconds = 2.0F;
+
+/// Silence for what is no number, and no more than the loudest volume the mixer plays.
+float saneVolume(float volume)
+{
+    return volume > 0 ? std::min(volume, loudestVolume) : 0;
+}
 
 /// How much of the way a smoothed value goes to its target over `frames`, with the given time constant.
 float shareOfTheWay(std::size_t frames, float seconds)
@@ -87,8 +79,8 @@ float decibels(float power)
 /// One sound on its way through the mixer: a voice, or several that started together and play as one.
 class Mixer::Track {
 public:
-    explicit Track(std::shared_ptr<const Voice> voice)
-        : stream_(voice->sound.bytes()), step_(stream_.rate() / sampleRate), repeatsLeft_(voice->repeats),
+    Track(std::shared_ptr<const Voice> voice, std::size_t turn)
+        : turn(turn), stream_(voice->sound.bytes()), step_(stream_.rate() / sampleRate), repeatsLeft_(voice->repeats),
           playedMs_(voice->startMs), streamIsBehind_(playedMs_ > 0)
     {
         voices_.push_back(std::move(voice));
@@ -96,10 +88,13 @@ public:
 
     const Voice& first() const { return *voices_.front(); }
 
-    /// What it is held to as one of the effects that started in the same turn, and, more firmly, in the first moment
-    /// of a crash.
-    float together = 1;
+    /// The turn of the game that started it.
+    const std::size_t turn;
+    /// What it is held to as one of a crowd, and, more firmly, in the first moment of a crash.
+    float held = 1;
     float struck = 1;
+    /// Whether it has given all it had.
+    bool done = false;
 
     /// Whether its first moment, where its sharpest peaks lie, is still being heard.
     bool isStriking() const { return mixedFrames_ < strikeFrames; }
@@ -121,7 +116,7 @@ public:
         float loudest = 0;
         for (const auto& voice : voices_) {
             if (!voice->stopped)
-                loudest = std::max<float>(loudest, voice->volume);
+                loudest = std::max(loudest, saneVolume(voice->volume));
         }
         return loudest;
     }
@@ -207,50 +202,69 @@ Mixer::Mixer()
 {
     needed_.fill(1);
     least_.fill(1);
+    arrivals_.reserve(mostTracks);
+    retired_.reserve(mostTracks);
+    tracks_.reserve(mostTracks);
 }
 Mixer::~Mixer() = default;
 
+void Mixer::setMasterVolume(double volume)
+{
+    masterVolume_ = saneVolume(static_cast<float>(volume));
+}
+
 void Mixer::play(std::vector<std::shared_ptr<const Voice>> voices)
 {
-    const std::scoped_lock lock(arrivalsMutex_);
-    arrivals_.push_back(std::move(voices));
+    const std::size_t turn = ++turns_;
+    std::vector<std::unique_ptr<Track>> together;
+    for (auto& voice : voices) {
+        const auto joins = [&](const auto& track) { return track->join(voice); };
+        if (std::ranges::none_of(together, joins))
+            together.push_back(std::make_unique<Track>(std::move(voice), turn));
+    }
+    // Different effects that start in one turn, such as a blow, the fall that it causes and the loot that it frees,
+    // strike at once and would add up in their first moment, so they are held as a crowd. When three or more strike,
+    // their first moments add up as their volumes do rather than as their powers, so for that moment they are held
+    // by their volumes.
+    float power = 0;
+    float sum = 0;
+    int count = 0;
+    for (const auto& track : together) {
+        if (track->first().bus != Bus::effects)
+            continue;
+        power += track->volume() * track->volume();
+        sum += track->volume();
+        ++count;
+    }
+    const float firmer = count >= 3 ? std::min(1.0F, gainOfACrash(sum) / gainOfACrowd(power)) : 1;
+    for (const auto& track : together)
+        track->struck = track->first().bus == Bus::effects ? firmer : 1;
+
+    // Room is made before the lock, so that the mixer never waits for memory either.
+    std::vector<std::unique_ptr<Track>> done;
+    done.reserve(mostTracks);
+    {
+        const std::scoped_lock lock(handOverMutex_);
+        done.assign(std::make_move_iterator(retired_.begin()), std::make_move_iterator(retired_.end()));
+        retired_.clear();
+        trackCount_ -= done.size();
+        for (auto& track : together) {
+            if (trackCount_ < mostTracks) {
+                arrivals_.push_back(std::move(track));
+                ++trackCount_;
+            }
+        }
+    }
+    // The tracks of `done`, and any that found no room, are destroyed here, outside the lock.
 }
 
 void Mixer::mix(std::span<StereoSample> out, std::span<StereoSample> effects, std::span<StereoSample> music)
 {
-    std::vector<std::vector<std::shared_ptr<const Voice>>> arrived;
     {
-        const std::scoped_lock lock(arrivalsMutex_);
-        arrived.swap(arrivals_);
-    }
-    for (auto& together : arrived) {
-        const std::size_t before = tracks_.size();
-        for (auto& voice : together) {
-            const auto joins = [&](const auto& track) { return track->join(voice); };
-            if (std::none_of(tracks_.begin() + static_cast<long>(before), tracks_.end(), joins))
-                tracks_.push_back(std::make_unique<Track>(std::move(voice)));
-        }
-        // Different effects that start in one turn, such as a blow, the fall that it causes and the loot that it
-        // frees, strike at once and would add up in their first moment, so they are held as copies are. When three
-        // or more strike, their first moments add up as their volumes do rather than as their powers, so for that
-        // moment they are held by their volumes.
-        const auto struck = std::span(tracks_).subspan(before);
-        float power = 0;
-        float sum = 0;
-        int count = 0;
-        for (const auto& track : struck) {
-            if (track->first().bus != Bus::effects)
-                continue;
-            power += track->volume() * track->volume();
-            sum += track->volume();
-            ++count;
-        }
-        const float held = gainOfACrowd(power);
-        const float firmer = count >= 3 ? std::min(1.0F, gainOfACrash(sum) / held) : 1;
-        for (const auto& track : struck) {
-            track->together = track->first().bus == Bus::effects ? held : 1;
-            track->struck = track->first().bus == Bus::effects ? firmer : 1;
-        }
+        const std::scoped_lock lock(handOverMutex_);
+        for (auto& track : arrivals_)
+            tracks_.push_back(std::move(track));
+        arrivals_.clear();
     }
 
     const bool apart = effects.size() == out.size() && music.size() == out.size();
@@ -268,70 +282,58 @@ void Mixer::mixPart(std::span<StereoSample> out, std::span<StereoSample> effects
 {
     std::ranges::fill(effects, StereoSample{});
     std::ranges::fill(music, StereoSample{});
-    const std::vector<float> crowd = crowdGains();
-    for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        auto& track = tracks_[i];
+    holdCrowds();
+    const float master = masterVolume_;
+    bool anyDone = false;
+    for (auto& track : tracks_) {
         const std::span bus = track->first().bus == Bus::music ? music : effects;
         const float struck = track->isStriking() ? track->struck : 1;
-        if (!track->addTo(bus, track->volume() * track->together * struck * crowd[i] * masterVolume_))
-            track.reset();
+        track->done = !track->addTo(bus, track->volume() * track->held * struck * master);
+        anyDone |= track->done;
     }
-    std::erase(tracks_, nullptr);
+    if (anyDone) {
+        const std::scoped_lock lock(handOverMutex_);
+        for (auto& track : tracks_) {
+            if (track->done)
+                retired_.push_back(std::move(track));
+        }
+        std::erase(tracks_, nullptr);
+    }
 
     level(effects);
-    duck(music, powerOf(effects), powerOf(music));
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = {effects[i].left + music[i].left, effects[i].right + music[i].right};
 }
 
-std::vector<float> Mixer::crowdGains() const
+void Mixer::holdCrowds()
 {
-    std::vector<float> gains(tracks_.size(), 1);
-    std::vector<bool> counted(tracks_.size());
-    std::vector<std::size_t> copies;
-    for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        if (counted[i])
-            continue;
-        copies.clear();
-        float power = 0;
-        for (std::size_t j = i; j < tracks_.size(); ++j) {
-            if (!counted[j] && tracks_[j]->first().sound == tracks_[i]->first().sound) {
-                counted[j] = true;
-                copies.push_back(j);
-                power += tracks_[j]->volume() * tracks_[j]->volume();
-            }
+    // Copies of one sound and effects that started in one turn that still sound.
+    for (const auto& track : tracks_) {
+        const bool effect = track->first().bus == Bus::effects;
+        float copies = 0;
+        float together = 0;
+        for (const auto& other : tracks_) {
+            const float power = other->volume() * other->volume();
+            copies += other->first().sound == track->first().sound ? power : 0;
+            together += effect && other->turn == track->turn && other->first().bus == Bus::effects ? power : 0;
         }
-        for (const std::size_t j : copies)
-            gains[j] = gainOfACrowd(power);
+        track->held = gainOfACrowd(copies) * (effect ? gainOfACrowd(together) : 1);
     }
-    return gains;
 }
 
 void Mixer::level(std::span<StereoSample> effects)
 {
     const std::size_t frames = effects.size();
     effectsDin_ += (powerOf(effects) - effectsDin_) * shareOfTheWay(frames, levelSeconds);
+    // A recording that decodes to nonsense must not silence the effects for good.
+    if (!std::isfinite(effectsDin_))
+        effectsDin_ = 0;
     const float overDb = std::max(0.0F, decibels(effectsDin_) - Mixer::levelAboveDb);
     const float target = std::pow(10.0F, -overDb * (1 - 1 / levelRatio) / 20);
-    float gain = effectsGain_;
+    const float gain = effectsGain_;
     effectsGain_ +=
         (target - effectsGain_) * shareOfTheWay(frames, target < effectsGain_ ? levelDownSeconds : levelUpSeconds);
-    static const float makeup = std::pow(10.0F, effectsGainDb / 20);
-    rampGain(effects, gain * makeup, effectsGain_ * makeup);
-}
-
-void Mixer::duck(std::span<StereoSample> music, float effectsPower, float musicPower)
-{
-    const std::size_t frames = music.size();
-    const float effectsSeconds = effectsPower > effectsLevel_ ? effectsAttackSeconds : effectsReleaseSeconds;
-    effectsLevel_ += (effectsPower - effectsLevel_) * shareOfTheWay(frames, effectsSeconds);
-    musicLevel_ += (musicPower - musicLevel_) * shareOfTheWay(frames, musicLevelSeconds);
-
-    const float duckDb = std::clamp(decibels(effectsLevel_) - decibels(musicLevel_) + duckReachDb, 0.0F, deepestDuckDb);
-    const float target = musicLevel_ > 0 ? std::pow(10.0F, -duckDb / 20) : 1;
-    const float gain = musicGain_;
-    musicGain_ += (target - musicGain_) * shareOfTheWay(frames, target < musicGain_ ? duckSeconds : unduckSeconds);
-    rampGain(music, gain, musicGain_);
+    rampGain(effects, gain, effectsGain_);
 }
 
 void Mixer::limit(std::span<StereoSample> samples)

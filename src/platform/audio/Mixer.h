@@ -13,33 +13,34 @@ namespace platform {
 
 /// Decodes the voices as they play and sums them, as a listener would want to hear them:
 /// - Copies of one sound that start in the same turn play as one, at the loudest of their volumes, since in step
-///   they would only add up to a louder click. Different effects that start in one turn are held a little, as a
-///   crowd is, and three or more a little more as they strike.
-/// - Copies of one sound that play at once are turned down together, so that their sum grows with the logarithm of
-///   their number rather than with the number: ten arrows sound like a volley, not like ten times one arrow.
-/// - A din of effects that goes on is turned down slowly, so that a busy battle is not much louder than a calm one;
-///   then all the effects are turned up by `effectsGainDb`.
-/// - The music steps back a few dB while effects are to be heard over it.
+///   they would only add up to a louder click.
+/// - Sounds that play at once are held as a crowd is, so that their sum grows with the logarithm of their number
+///   rather than with the number: copies of one sound whenever they started (ten arrows sound like a volley, not like
+///   ten times one arrow), and different effects that started in one turn, three or more a little more as they
+///   strike. The hold eases as the crowd thins.
+/// - A din of effects that goes on is turned down slowly, so that a busy battle is not much louder than a calm one.
 /// - A limiter turns the sum down where it would still clip, looking a millisecond and a half ahead so that it can
 ///   turn down smoothly, which a loudspeaker's converter would otherwise answer with peaks between the samples.
 ///
-/// Every voice keeps its channel, its position and its end whatever the mixer makes of it.
+/// The music goes under the effects by the levels that both were made at: nothing but the limiter turns it.
+/// Every voice keeps its channel, its position and its end whatever the mixer makes of it. Tracks are made and
+/// destroyed by `play`, on the game's thread, so that the thread that mixes never waits for memory.
 class Mixer final : public AudioSink {
 public:
     static constexpr int sampleRate = 44100;
-    /// The effects are turned up by this much, in dB, once a din of them has been held back: since copies no longer
-    /// add up to a wall, a battle would otherwise sit a dB or two under a game's loudness. The sound baker keeps every
-    /// effect's peaks low enough for it.
-    static constexpr float effectsGainDb = 2;
+    /// How far ahead the limiter looks: what is heard comes one frame less than this after the buses it is made of.
+    static constexpr std::size_t lookAheadFrames = 64;
     /// Where a din of effects begins to be held back, as a mean square in dB against full scale over the last second
     /// or so.
-    static constexpr float levelAboveDb = -29;
+    static constexpr float levelAboveDb = -34;
+    /// Sounds beyond this many at once, which the game's channels never come near, are not heard.
+    static constexpr std::size_t mostTracks = 256;
 
     Mixer();
     ~Mixer() override;
 
     void play(std::vector<std::shared_ptr<const Voice>> voices) override;
-    void setMasterVolume(double volume) override { masterVolume_ = static_cast<float>(volume); }
+    void setMasterVolume(double volume) override;
 
     /// Fills `out` with what is heard next. One thread calls it, which need not be the main one. Where `effects` and
     /// `music` are given, of the same size, they get the two buses as they went into `out`, before the limiter.
@@ -52,20 +53,25 @@ private:
     class Track;
 
     void mixPart(std::span<StereoSample> out, std::span<StereoSample> effects, std::span<StereoSample> music);
-    /// What every copy of each sound is multiplied by, in the order of the tracks.
-    std::vector<float> crowdGains() const;
+    void holdCrowds();
     void level(std::span<StereoSample> effects);
-    void duck(std::span<StereoSample> music, float effectsPower, float musicPower);
     void limit(std::span<StereoSample> samples);
 
-    static constexpr std::size_t lookAheadFrames = 64;
     /// The mix is worked out in pieces no longer than this, so that its gains follow the sound however much is asked
     /// at once.
     static constexpr std::size_t partFrames = 512;
 
-    std::mutex arrivalsMutex_;
-    std::vector<std::vector<std::shared_ptr<const Voice>>> arrivals_;
+    /// Guards the two lists that pass tracks between the threads, and the count of all tracks.
+    std::mutex handOverMutex_;
+    /// Made by `play`, for the mixer to take on.
+    std::vector<std::unique_ptr<Track>> arrivals_;
+    /// Done with, for `play` to destroy.
+    std::vector<std::unique_ptr<Track>> retired_;
+    std::size_t trackCount_ = 0;
+    /// The turns of the game that have started sounds, which tells the tracks that started together.
+    std::size_t turns_ = 0;
     std::atomic<float> masterVolume_ = 1;
+
     std::vector<std::unique_ptr<Track>> tracks_;
     std::array<StereoSample, partFrames> effectsPart_;
     std::array<StereoSample, partFrames> musicPart_;
@@ -73,10 +79,6 @@ private:
     /// How loud the effects have been over the last second or so, as a mean square, and what they are turned by.
     float effectsDin_ = 0;
     float effectsGain_ = 1;
-    /// How loud each bus has lately been, as mean squares.
-    float effectsLevel_ = 0;
-    float musicLevel_ = 0;
-    float musicGain_ = 1;
 
     float limiterGain_ = 1;
     std::atomic<float> lowestLimiterGain_ = 1;

@@ -1,3 +1,4 @@
+#include "platform/audio/Headroom.h"
 #include "sound/Layer.h"
 #include "sound/Sources.h"
 #include "sound/Studio.h"
@@ -10,10 +11,8 @@
 namespace bake::sound {
 namespace {
 
-/// The game's mixer holds its sum 2.5 dB under full scale and turns the effects up by 2 dB on their way in, so an
-/// effect that peaks here reaches the mixer's ceiling only with the half dB that the encoder may add to a sharp peak:
-/// no one blow at full volume sets off the mixer's limiter, which is left for the moments when several land together.
-constexpr double ceilingDecibels = -5;
+/// No one blow at full volume may set off the game's limiter.
+constexpr double ceilingDecibels = platform::headroom::effectPeakDb;
 /// What the ceiling may round off a sound's peak. More, and a blow loses its edge.
 constexpr double mostShavedDecibels = 1.5;
 
