@@ -10,6 +10,14 @@ if(TESSARIND_FUZZ)
     target_compile_options(sanitizers INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# Release builds take their memory from a well-kept allocator library. Builds with the sanitizers keep the system's,
+# so that the sanitizers see every object.
+if(TESSARIND_SANITIZE)
+    set(TESSARIND_ALLOCATOR system)
+else()
+    set(TESSARIND_ALLOCATOR mimalloc CACHE STRING "Where the programs' memory comes from: mimalloc, or system to compare")
+endif()
+
 # Sets `out` to every C++ source under the given folders.
 function(tessarind_sources out)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)

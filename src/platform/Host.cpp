@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-#ifdef __GLIBC__
+#if defined(TESSARIND_ALLOCATOR_mimalloc)
+#include <mimalloc.h>
+#elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
@@ -90,7 +92,11 @@ std::string version()
 
 std::size_t memoryInUse()
 {
-#ifdef __GLIBC__
+#if defined(TESSARIND_ALLOCATOR_mimalloc)
+    std::size_t committed = 0;
+    mi_process_info(nullptr, nullptr, nullptr, nullptr, nullptr, &committed, nullptr, nullptr);
+    return committed;
+#elif defined(__GLIBC__)
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 #else
@@ -100,7 +106,9 @@ std::size_t memoryInUse()
 
 void trimMemory()
 {
-#ifdef __GLIBC__
+#if defined(TESSARIND_ALLOCATOR_mimalloc)
+    mi_collect(true);
+#elif defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }

@@ -203,6 +203,17 @@ TEST_F(DepthSort, StaysTrueForAnElementThatMovesItselfAfterTheTicksMotion)
     }
 }
 
+// A change of lane with no move after it is all that tells the next spawn in front not to take the short way.
+TEST_F(DepthSort, StaysTrueForAnElementThatOnlyChangesItsLane)
+{
+    DepthOrder::checking = false;
+    Stacked& changer = spawnIn({0, Scene::groundY});
+    spawnIn({10, Scene::groundY});
+    changer.setDepthOffset(30);
+    spawnIn({20, Scene::groundY});
+    expectSorted(0);
+}
+
 /// Spawns in front of the rest and behind it, moves on the field and to another layer, releases and sprites put on
 /// top between the sorts, each sort checked against the rule here and, where it takes the short way, against the whole
 /// sort.

@@ -46,21 +46,42 @@ private:
     PL_METHOD(int, onPoke)() { return 99; }
 };
 
-/// Writes its name down on each nudge, and in capitals on each shove.
-class Nudged : public plObject {
-    PL_CLASS(Nudged, plObject);
+/// Writes its name down in capitals on each shove.
+class Shoved : public plObject {
+    PL_CLASS(Shoved, plObject);
 
 public:
-    static Nudged& make(plObject& creator, std::string& heard, char name)
+    static Shoved& make(plObject& creator, std::string& heard, char name)
     {
-        auto& made = creator.create<Nudged>();
+        return named(creator.create<Shoved>(), heard, name);
+    }
+
+    std::string* heard = nullptr;
+    char name = '?';
+
+protected:
+    template <class Kind>
+    static Kind& named(Kind& made, std::string& heard, char name)
+    {
         made.heard = &heard;
         made.name = name;
         return made;
     }
 
-    std::string* heard = nullptr;
-    char name = '?';
+private:
+    PL_METHOD(void, onShove)() { *heard += static_cast<char>(std::toupper(name)); }
+};
+
+/// Writes its name down on each nudge too.
+class Nudged : public Shoved {
+    PL_CLASS(Nudged, Shoved);
+
+public:
+    static Nudged& make(plObject& creator, std::string& heard, char name)
+    {
+        return named(creator.create<Nudged>(), heard, name);
+    }
+
     std::function<void()> whenNudged = [] {};
 
 private:
@@ -69,7 +90,6 @@ private:
         *heard += name;
         whenNudged();
     }
-    PL_METHOD(void, onShove)() { *heard += static_cast<char>(std::toupper(name)); }
 };
 
 class Messages : public EngineTest {
@@ -147,20 +167,23 @@ TEST_F(Messages, AFastWhisperReachesTheChildrenThatAnswerAsTheyAreNow)
     EXPECT_THAT(logged, Contains(HasSubstr("you used fastWhipser when you should have used whisper")));
 }
 
+// The inner whisper must leave the outer one its own list of those who answer: 's' hears shoves only, so a list made
+// for the shove in the middle of the nudge's walk would put it where 'b' stands.
 TEST_F(Messages, AFastWhisperWithinAFastWhisperToTheSameParentIsHeardAsAPlainOne)
 {
     std::string heard;
     auto& parent = pl::create<plObject>();
     auto& a = Nudged::make(parent, heard, 'a');
+    Shoved::make(parent, heard, 's');
     Nudged::make(parent, heard, 'b');
     Nudged::make(parent, heard, 'c');
     a.whenNudged = [&] { parent.fastWhisper(msg::onShove); };
     parent.whisper(msg::onNudge);
-    EXPECT_EQ(heard, "aABCbc");
+    EXPECT_EQ(heard, "aASBCbc");
     for (int time = 0; time < 2; ++time) {
         heard.clear();
         parent.fastWhisper(msg::onNudge);
-        EXPECT_EQ(heard, "aABCbc") << time;
+        EXPECT_EQ(heard, "aASBCbc") << time;
     }
     EXPECT_THAT(logged, testing::Not(Contains(HasSubstr("fastWhipser"))));
 }
