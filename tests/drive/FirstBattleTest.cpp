@@ -38,6 +38,23 @@ protected:
         player().reach("Victory");
     }
 
+    /// Past the tutorials of the map room and the war room, with nothing bought.
+    void reachTheSecondBattle()
+    {
+        skipTutorial();
+        winTheBattle();
+        press("next");
+        player().reach("MapRoom");
+        skipTutorial();
+        press("mapTouchNode_1");
+        press("next");
+        player().reach("WarRoom");
+        skipTutorial();
+        press("next");
+        press("yes");
+        player().reach("Play");
+    }
+
     /// Whether the battle's clock gains on a second's wait.
     bool running()
     {
@@ -85,19 +102,7 @@ TEST_P(FirstBattle, ItCanBeWonWithoutTheTutorialAndInAWindowThatChangesShape)
 
 TEST_P(FirstBattle, ItIsForgivingButAPlayerWhoOnlyWatchesLosesTheNextAndMayTryAgain)
 {
-    skipTutorial();
-    winTheBattle();
-    press("next");
-    player().reach("MapRoom");
-    skipTutorial();
-    press("mapTouchNode_1");
-    press("next");
-    player().reach("WarRoom");
-    skipTutorial();
-    press("next");
-    press("yes");
-    player().reach("Play");
-
+    reachTheSecondBattle();
     constexpr double anHourMs = 3'600'000;
     ASSERT_TRUE(game->until("GameLose", anHourMs));
     player().reach("Loss");
@@ -106,6 +111,18 @@ TEST_P(FirstBattle, ItIsForgivingButAPlayerWhoOnlyWatchesLosesTheNextAndMayTryAg
     player().reach("Play");
     EXPECT_EQ(Profile::current()->currentLevelID(), "2");
     EXPECT_TRUE(running());
+}
+
+TEST_P(FirstBattle, TheSecondTeachesTheBrutesFeetAsTheFirstComesAndHoldsNothingWhileItDoes)
+{
+    reachTheSecondBattle();
+    player().playUntil("TutorialStepTrigger");
+    EXPECT_THAT(pictures("BattleLessons", "feet"), SizeIs(1));
+    EXPECT_TRUE(running()) << "the brute comes on while the card is read";
+    press("TutorialPop.okay");
+    const int cards = game->timesShouted("TutorialStepTrigger");
+    winTheBattle();
+    EXPECT_EQ(game->timesShouted("TutorialStepTrigger"), cards);
 }
 
 TEST_P(FirstBattle, ARetreatFromUnderATutorialCardLeavesNothingOfItBehind)

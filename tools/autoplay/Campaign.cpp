@@ -65,7 +65,7 @@ Campaign::Medals Campaign::Stage::medals() const
 }
 
 Campaign::Campaign(drive::Driver& driver, Options options, std::ostream& report)
-    : options_(std::move(options)), report_(report), hand_(driver, options_.dexterity, options_.seed),
+    : options_(std::move(options)), report_(report), driver_(driver), hand_(driver, options_.dexterity, options_.seed),
       guide_(pl::create<Guide>())
 {
 }
@@ -312,8 +312,7 @@ std::optional<Campaign::Outcome> Campaign::playInACopy(const Stage& stage, Loado
             equip(hand_, loadout);
             hand_.press("next");
             hand_.tryPress("yes");
-            fight(hand_, guide_, tactics, options_.favour.has_value());
-            outcome = outcomeOf(stage);
+            outcome = outcomeOf(stage, fightAndTell(tactics));
         } catch (const std::exception&) {
             // A battle that never ends is never won.
             outcome.stalled = true;
@@ -331,13 +330,21 @@ std::optional<Campaign::Outcome> Campaign::playInACopy(const Stage& stage, Loado
     return heard ? std::optional(outcome) : std::nullopt;
 }
 
-Campaign::Outcome Campaign::outcomeOf(const Stage& stage)
+bool Campaign::fightAndTell(Tactics tactics)
+{
+    // Not by the health that is left: a fortress may win with less than a whole point of it.
+    const int victories = driver_.timesShouted("GameWin");
+    fight(hand_, guide_, tactics, options_.favour.has_value());
+    return driver_.timesShouted("GameWin") > victories;
+}
+
+Campaign::Outcome Campaign::outcomeOf(const Stage& stage, bool won)
 {
     const Player& player = *Player::current();
     const LevelData level = stage.level();
-    Outcome outcome{.won = player.health > 0,
+    Outcome outcome{.won = won,
                     .health = 100 * std::max(0, player.health) / std::max(1, player.maxHealth),
-                    .loot = player.health > 0 ? player.gameWinLoot() : player.gameLoseLoot()};
+                    .loot = won ? player.gameWinLoot() : player.gameLoseLoot()};
     const int time = pl::toWhole(player.gameTime);
     const int kills = pl::toWhole(player.killCount());
     if (outcome.won)
@@ -350,12 +357,11 @@ Campaign::Outcome Campaign::outcomeOf(const Stage& stage)
 void Campaign::finishBattle(Stage& stage, Tactics tactics)
 {
     const bool wonBefore = stage.won();
-    fight(hand_, guide_, tactics, options_.favour.has_value());
-    const bool won = Player::current()->health > 0;
+    const bool won = fightAndTell(tactics);
     Guide::arriveAt(won ? screenId::Victory : screenId::Loss, hand_);
 
     ++battles_;
-    outcome_ = outcomeOf(stage);
+    outcome_ = outcomeOf(stage, won);
     for (int socket = 0; socket < socketCount; ++socket)
         if (const int id = profile().socketSquadID(socket); id != noSquad)
             ++fielded_[id];

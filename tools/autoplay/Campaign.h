@@ -90,7 +90,9 @@ private:
     std::vector<std::pair<int, Loadout::Berth>> standIns(const Loadout& loadout) const;
     std::optional<Outcome> playInACopy(const Stage& stage, Loadout loadout, int socket, Loadout::Berth standIn,
                                        Tactics tactics);
-    static Outcome outcomeOf(const Stage& stage);
+    /// Plays the battle that the war room has just set out on, and answers whether it was won.
+    bool fightAndTell(Tactics tactics);
+    static Outcome outcomeOf(const Stage& stage, bool won);
     /// The battles in which the squad was fielded, in the order in which they were played.
     std::vector<const Entry*> entriesOf(int squad) const;
     static bool isTrap(const std::vector<const Entry*>& entries);
@@ -101,6 +103,7 @@ private:
 
     Options options_;
     std::ostream& report_;
+    drive::Driver& driver_;
     Hand hand_;
     const Guide& guide_;
     /// In the order in which they open.
